@@ -1,0 +1,184 @@
+#include "Graphics.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstring>
+#include <string_view>
+#include <thread>
+
+#include "MainWindow.h"
+#include "Utf8.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int FallbackRefreshHz = 60;
+constexpr std::size_t FrameBytes = std::size_t{Graphics::ScreenWidth} * Graphics::ScreenHeight * 4;
+
+// OpenGL renderers that rasterize on the CPU. Through them SDL's renderer
+// costs some twenty times the CPU of a plain window-surface copy.
+bool IsSoftwareRasterizer(std::string_view name)
+{
+    for (std::string_view soft : {"llvmpipe", "softpipe", "swrast", "Software Rasterizer"}) {
+        if (name.find(soft) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the renderer draws on a GPU. Asks the GL driver when SDL's renderer
+// sits on OpenGL, since SDL calls every GL driver "accelerated".
+bool IsHardware(SDL_Renderer* renderer)
+{
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || (info.flags & SDL_RENDERER_ACCELERATED) == 0) {
+        return false;
+    }
+    const std::string_view name = info.name;
+    if (name == "opengl" || name == "opengles2" || name == "opengles") {
+        using GetString = const unsigned char* (*)(unsigned int);
+        constexpr unsigned int GlRenderer = 0x1F01;
+        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+        const unsigned char* glName = getString != nullptr ? getString(GlRenderer) : nullptr;
+        return glName != nullptr && !IsSoftwareRasterizer(reinterpret_cast<const char*>(glName));
+    }
+    return name != "software";
+}
+
+}  // namespace
+
+struct Graphics::Presenter {
+    SDL_Window* window = nullptr;
+    // The accelerated path: a streaming texture, presented with vsync.
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    // The software path: the window's own surface, paced by PresentFrame.
+    SDL_Surface* surface = nullptr;
+
+    Clock::duration period{};
+    Clock::time_point deadline{};
+    bool started = false;
+
+    ~Presenter()
+    {
+        if (texture != nullptr) {
+            SDL_DestroyTexture(texture);
+        }
+        if (renderer != nullptr) {
+            SDL_DestroyRenderer(renderer);
+        }
+    }
+
+    // Waits out whatever is left of the refresh period. With vsync the
+    // present has already waited and this passes at once; without it (no
+    // vsync to be had, a hidden window, a virtual display) it keeps the loop
+    // at the display's rate. Deadlines advance by whole periods, so sleep
+    // jitter does not add up.
+    void Pace()
+    {
+        const Clock::time_point now = Clock::now();
+        if (!started || now > deadline + period) {
+            started = true;
+            deadline = now;  // first frame, or far behind: start counting anew
+            return;
+        }
+        deadline += period;
+        if (now < deadline && (renderer == nullptr || now < deadline - period / 2)) {
+            std::this_thread::sleep_until(deadline);
+        } else if (renderer != nullptr) {
+            deadline = now;  // vsync waited: follow the display's own phase
+        }
+    }
+};
+
+Graphics::Exception::Exception(const wchar_t* file, unsigned int line, std::wstring note,
+                               std::wstring result)
+    : KitException(file, line, std::move(note)), result(std::move(result))
+{
+}
+
+std::wstring Graphics::Exception::Report() const
+{
+    return KitException::Report() + L"\nResult: " + result;
+}
+
+#define GRAPHICS_FAIL(note) \
+    throw Graphics::Exception(KIT_WFILE(__FILE__), __LINE__, note, WideFromUtf8(SDL_GetError()))
+
+Graphics::Graphics(MainWindow& window)
+    : frame(new PixelColor[std::size_t{ScreenWidth} * ScreenHeight]()), presenter(new Presenter)
+{
+    Presenter& p = *presenter;
+    p.window = window.NativeSdlWindow();
+
+    p.renderer = SDL_CreateRenderer(p.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (p.renderer != nullptr && !IsHardware(p.renderer)) {
+        SDL_DestroyRenderer(p.renderer);
+        p.renderer = nullptr;
+    }
+    if (p.renderer != nullptr) {
+        p.texture = SDL_CreateTexture(p.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                      ScreenWidth, ScreenHeight);
+        if (p.texture == nullptr) {
+            GRAPHICS_FAIL(L"The frame texture could not be created");
+        }
+    } else {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        p.surface = SDL_GetWindowSurface(p.window);
+        if (p.surface == nullptr) {
+            GRAPHICS_FAIL(L"The window surface could not be set up");
+        }
+    }
+
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(p.window);
+    const int hz = (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0 && mode.refresh_rate > 0)
+                       ? mode.refresh_rate
+                       : FallbackRefreshHz;
+    p.period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / hz));
+}
+
+Graphics::~Graphics() = default;
+
+void Graphics::ClearFrame() { std::memset(frame.get(), 0, FrameBytes); }
+
+void Graphics::FillRectangle(int x0, int y0, int x1, int y1, const PixelColor& color)
+{
+    for (int y = y0; y < y1; ++y) {
+        PixelColor* row = frame.get() + y * ScreenWidth;
+        std::fill(row + x0, row + x1, color);
+    }
+}
+
+void Graphics::PresentFrame()
+{
+    Presenter& p = *presenter;
+    if (p.renderer != nullptr) {
+        if (SDL_UpdateTexture(p.texture, nullptr, frame.get(), ScreenWidth * 4) != 0) {
+            GRAPHICS_FAIL(L"The frame could not be copied to its texture");
+        }
+        if (SDL_RenderCopy(p.renderer, p.texture, nullptr, nullptr) != 0) {
+            GRAPHICS_FAIL(L"The frame could not be drawn to the window");
+        }
+        SDL_RenderPresent(p.renderer);
+    } else {
+        // The window may have a new surface after the display changed.
+        p.surface = SDL_GetWindowSurface(p.window);
+        if (p.surface == nullptr) {
+            GRAPHICS_FAIL(L"The window surface was lost");
+        }
+        if (SDL_ConvertPixels(ScreenWidth, ScreenHeight, SDL_PIXELFORMAT_ARGB8888, frame.get(),
+                              ScreenWidth * 4, p.surface->format->format, p.surface->pixels,
+                              p.surface->pitch) != 0) {
+            GRAPHICS_FAIL(L"The frame could not be copied to the window surface");
+        }
+        if (SDL_UpdateWindowSurface(p.window) != 0) {
+            GRAPHICS_FAIL(L"The frame could not be shown");
+        }
+    }
+    p.Pace();
+}

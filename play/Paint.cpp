@@ -1,0 +1,4 @@
+#include "World.h"
+
+// Filled in by the play issue.
+void World::Paint() {}
