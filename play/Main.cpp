@@ -2,6 +2,7 @@
 #include <exception>
 #include <string>
 
+#include "PumpMessages.h"
 #include "World.h"
 #include "platform/MainWindow.h"
 #include "platform/Utf8.h"
@@ -15,19 +16,6 @@ constexpr const wchar_t* CreationEnding = L"\n\nException caught at main window 
 // Exit statuses: a failure must not look like success to whatever started us.
 constexpr int ClosedNormally = 0;
 constexpr int FailedAndReported = 1;
-
-// Dispatches every pending message; false once the quit message has gone.
-bool PumpMessages(MSG& msg)
-{
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-        if (msg.message == WM_QUIT) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // A standard exception's message for a box. Messages are UTF-8 here, so they
 // are decoded as such, not widened byte by byte.
