@@ -50,7 +50,7 @@ test)
   build "$root/build" -DTOVI_WERROR=ON
   (cd "$root/build" && ctest --output-on-failure -j "$jobs" --timeout 300)
   build "$root/build-sanitize" -DTOVI_WERROR=ON -DTOVI_SANITIZE=ON -DTOVI_BENCH=OFF
-  (cd "$root/build-sanitize" && ctest --output-on-failure -j "$jobs" --timeout 300 -L 'unit|memory')
+  (cd "$root/build-sanitize" && ctest --output-on-failure -j "$jobs" --timeout 300 -L 'unit|memory|replay')
   ;;
 *)
   echo "usage: $0 play|test" >&2

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "KitFixture.h"
+#include "tests/support/KitFixture.h"
 #include "platform/VirtualKeys.h"
 
 namespace {

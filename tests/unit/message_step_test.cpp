@@ -2,7 +2,7 @@
 // once the quit message has gone.
 #include <gtest/gtest.h>
 
-#include "KitFixture.h"
+#include "tests/support/KitFixture.h"
 #include "play/PumpMessages.h"
 #include "platform/VirtualKeys.h"
 
