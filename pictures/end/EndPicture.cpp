@@ -1,4 +1,10 @@
 #include "EndPicture.h"
 
-// Placeholder until the picture lands: writes nothing.
-void PaintEndPicture(int, int, Graphics&) {}
+#include "EndPictureTable.h"
+
+void PaintEndPicture(int x, int y, Graphics& gfx)
+{
+    for (const EndPictureWrite& w : EndPictureWrites) {
+        gfx.WritePixel(x + w.dx, y + w.dy, 0, w.green, w.blue);
+    }
+}
