@@ -1,0 +1,106 @@
+// Every failure ends in one message box, with the caption and text of its
+// kind, owned by the window when the window exists, and a failing exit.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "FaultEnvironment.h"
+#include "GameRun.h"
+#include "JournalEntries.h"
+#include "ScratchFolder.h"
+#include "XSession.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+const std::string LoopEnding = "\n\nException caught at Windows message loop.";
+const std::string CreationEnding = "\n\nException caught at main window creation.";
+constexpr int FailedAndReported = 1;
+constexpr unsigned long PlainOkBox = 0;  // no icon flag, one OK button
+constexpr int FramesBefore = 3;
+
+struct InnerCase {
+    const char* name;
+    FaultChoice fault;
+    const char* caption;
+    std::optional<std::string> message;  // the text before the ending, where it is fixed
+    const char* reportMentions;          // for the kit's reports: the failing call's error
+    bool graphicsAsked;                  // a renderer or window surface was requested
+};
+
+const InnerCase InnerCases[] = {
+    {"GraphicsCannotBeSetUp", {"no-graphics"}, "Kit Graphics Exception", std::nullopt,
+     "injected fault: no window surface", true},
+    {"WindowSurfaceLostWhilePresenting", {"surface-lost", FramesBefore}, "Kit Graphics Exception",
+     std::nullopt, "injected fault: no window surface", true},
+    {"WindowSurfaceNotShown", {"show-fails", FramesBefore}, "Kit Graphics Exception", std::nullopt,
+     "injected fault: window surface not shown", true},
+    {"TextureNotUpdated", {"texture-fails", FramesBefore, true}, "Kit Graphics Exception", std::nullopt,
+     "injected fault: texture not updated", true},
+    {"TextureNotDrawn", {"copy-fails", FramesBefore, true}, "Kit Graphics Exception", std::nullopt,
+     "injected fault: texture not drawn", true},
+    {"StandardExceptionInTheLoop", {"throw-standard", FramesBefore}, "Unhandled STL Exception",
+     "caf\xc3\xa9 \xef\xbf\xbd", nullptr, true},
+    {"OtherExceptionInTheLoop", {"throw-other", FramesBefore}, "Unhandled Non-STL Exception", "", nullptr,
+     true},
+    {"RandomDeviceCannotBeOpened", {"random-open"}, "Unhandled STL Exception", "invalid random_device value",
+     nullptr, false},
+    {"RandomDeviceCannotBeRead", {"random-read"}, "Unhandled STL Exception", "invalid random_device value",
+     nullptr, false},
+};
+
+void PrintTo(const InnerCase& c, std::ostream* out) { *out << c.name; }
+
+class InnerReport : public testing::TestWithParam<InnerCase> {};
+
+TEST_P(InnerReport, OneBoxOwnedByTheWindowThenAFailingExit)
+{
+    const InnerCase& c = GetParam();
+    XSession session;
+    const auto journalPath = session.Scratch() / "journal";
+    GameRun game(session, FaultEnvironment(journalPath, c.fault), WindowWait::DontAwait);
+    const auto status = game.WaitForExit(10s);
+    ASSERT_TRUE(status) << "the game ran on; the fault never struck";
+    EXPECT_TRUE(status->exited && status->code == FailedAndReported) << status->Describe();
+
+    const std::vector<JournalEntry> journal = ReadJournal(journalPath);
+    const std::vector<RecordedBox> boxes = Boxes(journal);
+    ASSERT_EQ(boxes.size(), 1u) << game.Output();
+    const RecordedBox& box = boxes.front();
+    EXPECT_EQ(box.flags, PlainOkBox);
+    EXPECT_TRUE(box.owned) << "the inner report's box belongs to the window";
+    EXPECT_EQ(box.caption, c.caption);
+    EXPECT_TRUE(box.text.ends_with(LoopEnding)) << box.text;
+    if (c.message) {
+        EXPECT_EQ(box.text, *c.message + LoopEnding);
+    }
+    if (c.reportMentions != nullptr) {
+        EXPECT_NE(box.text.find(c.reportMentions), std::string::npos) << box.text;
+    }
+    // The frame the fault struck in was never shown.
+    EXPECT_EQ(Count(journal, "present"), c.fault.framesBefore);
+    EXPECT_EQ(Count(journal, "renderer") + Count(journal, "surface") > 0, c.graphicsAsked);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, InnerReport, testing::ValuesIn(InnerCases),
+                         [](const testing::TestParamInfo<InnerCase>& info) { return info.param.name; });
+
+TEST(OuterReport, NoDisplayGivesAnUnownedWindowsExceptionBoxAndAFailingExit)
+{
+    const ScratchFolder folder("tovi-fault");
+    const auto journalPath = folder.Path() / "journal";
+    const auto [status, output] = RunWithoutDisplay(FaultEnvironment(journalPath));
+    ASSERT_TRUE(status) << "the game kept running without a display";
+    EXPECT_TRUE(status->exited && status->code == FailedAndReported) << status->Describe();
+
+    const std::vector<RecordedBox> boxes = Boxes(ReadJournal(journalPath));
+    ASSERT_EQ(boxes.size(), 1u) << output;
+    EXPECT_EQ(boxes.front().flags, PlainOkBox);
+    EXPECT_FALSE(boxes.front().owned) << "the outer report's box has no owner";
+    EXPECT_EQ(boxes.front().caption, "Windows Exception");
+    EXPECT_TRUE(boxes.front().text.ends_with(CreationEnding)) << boxes.front().text;
+    EXPECT_GT(boxes.front().text.size(), CreationEnding.size()) << "the kit's report is missing";
+}
+
+}  // namespace
