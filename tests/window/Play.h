@@ -9,6 +9,10 @@
 // Holds digit 4 (seven frames a step) and Enter.
 void StartPlay(GameRun& game);
 
+// Waits until the grid's border is on screen, the sign that play runs, and
+// returns that picture. Throws std::runtime_error when it never shows.
+Picture AwaitPlay(const GameRun& game);
+
 // Waits until the head stands in the last column, where the next step ends
 // play, and then until the picture stops changing; returns that picture.
 // Throws std::runtime_error when play does not end in time.

@@ -14,7 +14,8 @@ bool Is(std::string_view name);
 void CountPresent();
 
 // Whether the named present-time fault strikes now: it is chosen and its
-// frames have been presented. Journals "fault <name>" when it does.
+// frames have been presented (with none, "surface-lost" already strikes
+// while the Graphics is made). Journals "fault <name>" when it does.
 bool StrikesNow(std::string_view name);
 
 }  // namespace fault
