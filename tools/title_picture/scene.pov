@@ -5,7 +5,7 @@
 // picture pixels: F(dx, dy, h) is the floor-side point seen at pixel (dx, dy)
 // that lies h above the carpet, U(dx, dy, zz) the one at depth zz.
 #version 3.7;
-global_settings { assumed_gamma 1.0 ambient_light srgb <1.0, 0.82, 0.78> }
+global_settings { assumed_gamma 1.0 ambient_light srgb <1.0, 0.62, 0.58> }
 
 #declare A = radians(33);                  // the camera looks down by this much
 #macro F(X, Y, H) <X - 107, H, ((80.5 - Y) - H * cos(A)) / sin(A)> #end
@@ -22,13 +22,15 @@ camera {
 // Key light: high, from the left and a little behind, so the shadows fall
 // down and to the right of what lies on the carpet.
 light_source {
-  <-330, 1150, 260>
+  <-210, 1700, 260>
   rgb <1.0, 0.95, 0.88> * 1.05
-  area_light <60, 0, 0>, <0, 0, 60>, 6, 6
+  area_light <70, 0, 0>, <0, 0, 70>, 7, 7
   circular orient
 }
-// Soft fill from the front so shaded sides are not black.
-light_source { <120, 300, -700> rgb <1.0, 0.80, 0.72> * 0.06 shadowless }
+// The serpent and its hat also take a soft fill from the front and a warm
+// glow from the right (see the light_group at the end); the carpet does not,
+// so the shadows on it stay deep.
+
 
 // ---- carpet ----------------------------------------------------------------
 // Fine grain, dark flecks of a pixel or two with a few larger blotches,
@@ -65,17 +67,21 @@ plane {
       function { max(0, 1 - sqrt(x * x + (z - 150) * (z - 150)) / 340) }
       pigment_map { [0.0 CarpetNear] [1.0 CarpetFar] }
     }
-    finish { diffuse 0.9 ambient 0.03 }
+    finish { diffuse 0.9 ambient 0.02 }
   }
 }
 
 // ---- serpent ---------------------------------------------------------------
+light_group {
+  light_source { <700, 160, -400> rgb <1.0, 0.55, 0.30> * 0.6 shadowless }
+  light_source { <120, 300, -700> rgb <1.0, 0.80, 0.72> * 0.14 shadowless }
+
 #declare Skin = texture {
-  pigment { srgb <0.98, 0.56, 0.22> }
-  normal { crackle 0.5 scale 3.5 }
-  finish { diffuse 0.85 ambient 0.12 specular 0.35 roughness 0.04 }
+  pigment { srgb <0.97, 0.53, 0.20> }
+  normal { crackle 0.45 scale <3.5, 2.2, 3.5> }
+  finish { diffuse 0.85 ambient 0.24 specular 0.55 roughness 0.12 }
 }
-#declare BodyR = 12.5;
+#declare BodyR = 11.5;
 
 // The long arc: from off the right edge, up behind the caption, across the
 // top behind the hat and down the left of it, ending hidden behind the head.
@@ -100,17 +106,17 @@ sphere_sweep {
 // neck's foot, then up into the hood.
 sphere_sweep {
   cubic_spline 11,
-  F(70, 62, 13), 13,
-  F(96, 62, 13.5), 13.5,
-  F(128, 61, 14), 14,
-  F(156, 69, 14), 14,
-  F(166, 90, 14), 14,
-  F(160, 116, 14), 14,
-  F(140, 136, 14), 14,
-  F(112, 142, 14), 14,
-  F(92, 146, 14), 14,
-  U(88, 128, -140), 14,
-  U(86, 100, -138), 14
+  F(70, 62, 12), 12,
+  F(96, 62, 12.5), 12.5,
+  F(128, 61, 14), 13,
+  F(156, 69, 14), 13,
+  F(166, 90, 14), 13,
+  F(160, 116, 14), 13,
+  F(140, 136, 14), 13,
+  F(112, 142, 14), 13,
+  F(92, 146, 14), 13,
+  U(88, 128, -140), 13,
+  U(86, 100, -138), 13
   texture { Skin }
 }
 
@@ -139,7 +145,7 @@ blob {
       translate y * 40
     }
     normal { gradient y 0.35 sine_wave scale 6 / cos(A) }
-    finish { diffuse 0.85 ambient 0.5 specular 0.3 roughness 0.05 }
+    finish { diffuse 0.85 ambient 0.32 specular 0.3 roughness 0.08 }
   }
   no_shadow
 }
@@ -176,4 +182,6 @@ union {
   cone { HatBase + y * 0.8, 12.7, HatBase + y * 5.2, 12.2
     texture { pigment { srgb <0.62, 0.12, 0.12> } finish { diffuse 0.8 ambient 0.1 specular 0.4 roughness 0.03 } } }
   cylinder { HatBase + <1.5, -0.6, 0>, HatBase + <1.5, 1.0, 0>, 16.3 texture { HatBlack } }
+}
+  global_lights on
 }
