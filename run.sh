@@ -16,7 +16,7 @@ packages=(
   g++ make cmake pkg-config
   libsdl2-dev libx11-dev libxtst-dev libpng-dev libstb-dev
   googletest libgtest-dev libbenchmark-dev
-  xvfb openbox xdotool wmctrl x11-utils valgrind
+  xvfb openbox libgl1-mesa-dri libglx-mesa0 valgrind
 )
 
 install_missing() {

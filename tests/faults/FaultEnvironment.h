@@ -14,6 +14,7 @@ struct FaultChoice {
     std::string fault;      // empty: none, only the journal
     int framesBefore = 0;   // presented before a present-time fault strikes
     bool gpu = false;       // have the kit take its accelerated path
+    bool boxThrows = false; // the first message box fails as it is shown
 };
 
 inline EnvironmentChanges FaultEnvironment(const std::filesystem::path& journal, const FaultChoice& choice = {})
@@ -22,6 +23,9 @@ inline EnvironmentChanges FaultEnvironment(const std::filesystem::path& journal,
     if (!choice.fault.empty()) {
         env.emplace_back("TOVI_FAULT", choice.fault);
         env.emplace_back("TOVI_FAULT_AFTER", std::to_string(choice.framesBefore));
+    }
+    if (choice.boxThrows) {
+        env.emplace_back("TOVI_FAULT_BOX_THROWS", "1");
     }
     if (choice.gpu) {
         env.emplace_back("TOVI_FAULT_GPU", "1");

@@ -103,4 +103,56 @@ TEST(OuterReport, NoDisplayGivesAnUnownedWindowsExceptionBoxAndAFailingExit)
     EXPECT_GT(boxes.front().text.size(), CreationEnding.size()) << "the kit's report is missing";
 }
 
+struct OuterCase {
+    const char* name;
+    FaultChoice fault;
+    const char* caption;
+    std::optional<std::string> message;  // the text before the ending, where it is fixed
+    const char* reportMentions;
+    int failedBoxes;  // inner reports whose box failed on the way
+};
+
+const OuterCase OuterCases[] = {
+    {"WindowCannotBeCreated", {"no-window"}, "Windows Exception", std::nullopt, "injected fault: no window", 0},
+    {"StandardExceptionMakingTheWindow", {"window-throws-standard"}, "Unhandled STL Exception",
+     "caf\xc3\xa9 \xef\xbf\xbd", nullptr, 0},
+    {"OtherExceptionMakingTheWindow", {"window-throws-other"}, "Unhandled Non-STL Exception", "", nullptr, 0},
+    {"TheInnerReportFails", {"no-graphics", 0, false, true}, "Unhandled STL Exception",
+     "the box could not be shown", nullptr, 1},
+};
+
+void PrintTo(const OuterCase& c, std::ostream* out) { *out << c.name; }
+
+class OuterReportOnADisplay : public testing::TestWithParam<OuterCase> {};
+
+TEST_P(OuterReportOnADisplay, OneBoxWithNoOwnerThenAFailingExit)
+{
+    const OuterCase& c = GetParam();
+    XSession session;
+    const auto journalPath = session.Scratch() / "journal";
+    GameRun game(session, FaultEnvironment(journalPath, c.fault), WindowWait::DontAwait);
+    const auto status = game.WaitForExit(10s);
+    ASSERT_TRUE(status) << "the game ran on; the fault never struck";
+    EXPECT_TRUE(status->exited && status->code == FailedAndReported) << status->Describe();
+
+    const std::vector<JournalEntry> journal = ReadJournal(journalPath);
+    EXPECT_EQ(Count(journal, "box-failed"), c.failedBoxes);
+    const std::vector<RecordedBox> boxes = Boxes(journal);
+    ASSERT_EQ(boxes.size(), 1u) << game.Output();
+    const RecordedBox& box = boxes.front();
+    EXPECT_EQ(box.flags, PlainOkBox);
+    EXPECT_FALSE(box.owned) << "the outer report's box has no owner";
+    EXPECT_EQ(box.caption, c.caption);
+    EXPECT_TRUE(box.text.ends_with(CreationEnding)) << box.text;
+    if (c.message) {
+        EXPECT_EQ(box.text, *c.message + CreationEnding);
+    }
+    if (c.reportMentions != nullptr) {
+        EXPECT_NE(box.text.find(c.reportMentions), std::string::npos) << box.text;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, OuterReportOnADisplay, testing::ValuesIn(OuterCases),
+                         [](const testing::TestParamInfo<OuterCase>& info) { return info.param.name; });
+
 }  // namespace

@@ -22,6 +22,7 @@ namespace {
 // rest, not drop it.
 constexpr const char* StandardMessage = "caf\xc3\xa9 \xff";
 constexpr int OtherThrown = 42;
+constexpr const char* BoxFailure = "the box could not be shown";
 
 int Fail(const char* what)
 {
@@ -43,6 +44,24 @@ void ThrowIfChosen()
 }  // namespace
 
 extern "C" {
+
+// The window is made in the entry point's outer level: its faults reach the
+// outer reports.
+SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h, Uint32 flags)
+{
+    REAL(SDL_CreateWindow);
+    if (fault::Is("no-window")) {
+        Fail("no window");
+        return nullptr;
+    }
+    if (fault::Is("window-throws-standard")) {
+        throw std::runtime_error(StandardMessage);
+    }
+    if (fault::Is("window-throws-other")) {
+        throw OtherThrown;
+    }
+    return real(title, x, y, w, h, flags);
+}
 
 SDL_Renderer* SDL_CreateRenderer(SDL_Window* window, int index, Uint32 flags)
 {
@@ -132,6 +151,13 @@ int SDL_ShowSimpleMessageBox(Uint32 flags, const char* title, const char* messag
     REAL(SDL_ShowSimpleMessageBox);
     if (!journal::Enabled()) {
         return real(flags, title, message, window);
+    }
+    // The first box fails as it is shown: the report after it is the outer one.
+    static bool failedOnce = false;
+    if (std::getenv("TOVI_FAULT_BOX_THROWS") != nullptr && !failedOnce) {
+        failedOnce = true;
+        journal::Write("box-failed");
+        throw std::runtime_error(BoxFailure);
     }
     journal::Write("box", {std::to_string(flags), window != nullptr ? "owned" : "unowned",
                            title != nullptr ? title : "", message != nullptr ? message : ""});
