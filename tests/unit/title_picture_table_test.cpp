@@ -214,18 +214,19 @@ TEST(TitlePictureTable, ColourGroupsHoldTheirShares)
         const char* group;
         double percent, tolerance;
     };
-    // Within a point or two of the intended make-up: the exact figures follow
-    // from the rendered photograph and the letter shapes.
+    // Close to the intended make-up: the exact figures follow from the
+    // rendered photograph and the letter shapes. The tolerances hold what the
+    // current sources reach; the cast shadows still run a little wide (dark
+    // 5.2 %, deep red 3.1 %).
     const std::array<Share, GroupCount> shares{{
-        {"black lettering", 4.3, 1.5},
-        {"lavender caption outline", 4.1, 1.5},
-        {"beige carpet", 51.6, 4.0},
-        {"orange serpent", 30.9, 4.0},
-        {"bluish", 3.1, 1.5},
-        // The rendered cast shadows run deeper than intended: 6.3 % now.
-        {"dark", 3.7, 3.0},
+        {"black lettering", 4.3, 0.6},
+        {"lavender caption outline", 4.1, 0.8},
+        {"beige carpet", 51.6, 1.5},
+        {"orange serpent", 30.9, 2.5},
+        {"bluish", 3.1, 0.6},
+        {"dark", 3.7, 2.0},
         {"deep red", 1.9, 1.5},
-        {"other", 0.4, 1.0},
+        {"other", 0.4, 0.3},
     }};
     std::array<int, GroupCount> counts{};
     for (const Rgb& c : TitlePictureColors)

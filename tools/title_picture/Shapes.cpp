@@ -65,25 +65,46 @@ Contour Ellipse(Vec2 c, double rx, double ry)
 
 }  // namespace
 
-void Shape::Add(Polygon polygon) { polygons.push_back(std::move(polygon)); }
+void Shape::Add(Polygon polygon)
+{
+    Bounded b{std::move(polygon), std::numeric_limits<double>::max(), std::numeric_limits<double>::max(),
+              std::numeric_limits<double>::lowest(), std::numeric_limits<double>::lowest()};
+    for (const Contour& c : b.polygon.contours)
+        for (const Vec2& v : c) {
+            b.x0 = std::min(b.x0, v.x);
+            b.y0 = std::min(b.y0, v.y);
+            b.x1 = std::max(b.x1, v.x);
+            b.y1 = std::max(b.y1, v.y);
+        }
+    polygons.push_back(std::move(b));
+}
 
 void Shape::Add(const Shape& other)
 {
     polygons.insert(polygons.end(), other.polygons.begin(), other.polygons.end());
 }
 
+double Shape::Bounded::BoxDistance(Vec2 p) const
+{
+    return std::hypot(std::max({x0 - p.x, 0.0, p.x - x1}), std::max({y0 - p.y, 0.0, p.y - y1}));
+}
+
 bool Shape::Contains(Vec2 p) const
 {
-    return std::any_of(polygons.begin(), polygons.end(), [&](const Polygon& q) { return Inside(q, p); });
+    return std::any_of(polygons.begin(), polygons.end(),
+                       [&](const Bounded& q) { return q.BoxDistance(p) == 0.0 && Inside(q.polygon, p); });
 }
 
 double Shape::Distance(Vec2 p) const
 {
     double best = std::numeric_limits<double>::max();
-    for (const Polygon& q : polygons) {
-        if (Inside(q, p))
+    for (const Bounded& q : polygons) {
+        const double box = q.BoxDistance(p);
+        if (box >= best)
+            continue;
+        if (box == 0.0 && Inside(q.polygon, p))
             return 0.0;
-        best = std::min(best, EdgeDistance(q, p));
+        best = std::min(best, EdgeDistance(q.polygon, p));
     }
     return best;
 }
@@ -93,7 +114,10 @@ Shape::Cover Shape::PixelCover(int px, int py, double grow) const
     const Vec2 centre{px + 0.5, py + 0.5};
     // Whole pixels well inside one polygon, or well clear of all, need no samples.
     double clear = std::numeric_limits<double>::max();
-    for (const Polygon& q : polygons) {
+    for (const Bounded& b : polygons) {
+        if (b.BoxDistance(centre) > std::min(clear, grow + HalfDiagonal))
+            continue;
+        const Polygon& q = b.polygon;
         const double edge = EdgeDistance(q, centre);
         if (Inside(q, centre)) {
             if (edge > HalfDiagonal - grow)

@@ -36,7 +36,13 @@ public:
     Cover PixelCover(int px, int py, double grow = 0.0) const;
 
 private:
-    std::vector<Polygon> polygons;
+    // Each polygon with its bounding box, so far polygons are skipped cheaply.
+    struct Bounded {
+        Polygon polygon;
+        double x0, y0, x1, y1;
+        double BoxDistance(Vec2 p) const;
+    };
+    std::vector<Bounded> polygons;
 };
 
 // Builders, in picture pixels with y downward.

@@ -5,10 +5,15 @@
 // picture pixels: F(dx, dy, h) is the floor-side point seen at pixel (dx, dy)
 // that lies h above the carpet, U(dx, dy, zz) the one at depth zz.
 #version 3.7;
-global_settings { assumed_gamma 1.0 ambient_light srgb <1.0, 0.62, 0.58> }
+global_settings { assumed_gamma 1.0 ambient_light srgb <1.0, 0.45, 0.50> }
 
 #declare A = radians(33);                  // the camera looks down by this much
 #macro F(X, Y, H) <X - 107, H, ((80.5 - Y) - H * cos(A)) / sin(A)> #end
+// Carries view space (picture column, picture row, depth along the line of
+// sight) into the scene.
+#macro ViewToScene()
+  matrix <1, 0, 0,  0, -cos(A), -sin(A),  0, -sin(A), cos(A),  -107, 80.5 * cos(A), 80.5 * sin(A)>
+#end
 #macro U(X, Y, ZZ) <X - 107, ((80.5 - Y) - ZZ * sin(A)) / cos(A), ZZ> #end
 
 camera {
@@ -22,7 +27,7 @@ camera {
 // Key light: high, from the left and a little behind, so the shadows fall
 // down and to the right of what lies on the carpet.
 light_source {
-  <-210, 1700, 260>
+  <-440, 1700, 150>
   rgb <1.0, 0.95, 0.88> * 1.05
   area_light <70, 0, 0>, <0, 0, 70>, 7, 7
   circular orient
@@ -67,13 +72,26 @@ plane {
       function { max(0, 1 - sqrt(x * x + (z - 150) * (z - 150)) / 340) }
       pigment_map { [0.0 CarpetNear] [1.0 CarpetFar] }
     }
-    finish { diffuse 0.9 ambient 0.02 }
+    finish { diffuse 0.9 ambient 0.055 }
   }
 }
 
+// A flag just above the carpet for the shadow under the chin, and one pale
+// speck of carpet inside the loop.
+sphere { 0, 1 scale <7.5, 0.3, 3.2 / sin(A)> translate F(51, 72.5, 1.2) no_image no_reflection pigment { rgb 0 } }
+sphere { 0, 1.6 scale <1, 0.2, 1 / sin(A)> translate F(130.5, 100.5, 0)
+  pigment { srgb <1.0, 0.93, 0.88> } finish { diffuse 0.9 ambient 0.02 } }
+
+// Dark blotches in the two bottom corners.
+#macro Blotch(X, Y, R, C)
+  sphere { 0, R scale <1, 0.1, 1 / sin(A)> translate F(X, Y, 0) pigment { srgb C } finish { diffuse 0.9 ambient 0.07 } }
+#end
+Blotch(1.5, 159.5, 3.2, <0.42, 0.30, 0.17>)
+Blotch(212, 159.5, 3.0, <0.52, 0.37, 0.24>)
+
 // ---- serpent ---------------------------------------------------------------
 light_group {
-  light_source { <700, 160, -400> rgb <1.0, 0.55, 0.30> * 0.6 shadowless }
+  light_source { <700, 160, -400> rgb <1.0, 0.55, 0.30> * 0.45 shadowless }
   light_source { <120, 300, -700> rgb <1.0, 0.80, 0.72> * 0.14 shadowless }
 
 #declare Skin = texture {
@@ -114,64 +132,154 @@ sphere_sweep {
   F(160, 116, 14), 13,
   F(140, 136, 14), 13,
   F(112, 142, 14), 13,
-  F(92, 146, 14), 13,
-  U(88, 128, -140), 13,
-  U(86, 100, -138), 13
+  F(94, 147, 13), 12,
+  U(91, 138, -141), 10.5,
+  U(90, 118, -150), 10.5
   texture { Skin }
 }
 
-// Hood: a broad flattened body behind and below the head, belly to the viewer.
-#declare HoodZ = -146;
-#declare BlobR = 1 / 0.607;               // a component's surface at 0.607 of its radius
-#macro HoodPart(X, Y, HX, HY, HZ)
-  sphere { 0, BlobR, 1 scale <HX, HY / cos(A), HZ> translate U(X, Y, HoodZ) }
+// Hood and neck: one smooth sheet seen from in front. Its outline is given
+// row by row in picture pixels: centre C and half-width W across, thickness T
+// toward the camera, and the depth D0 of its middle, leaning back at the top
+// and standing upright where the neck meets the carpet.
+#declare HoodC = spline { natural_spline
+  38, <79, 0, 0>, 45, <80, 0, 0>, 55, <82, 0, 0>, 70, <84, 0, 0>, 90, <84.5, 0, 0>,
+  110, <85, 0, 0>, 125, <88, 0, 0>, 140, <90.5, 0, 0>, 160, <93, 0, 0> }
+#declare HoodW = spline { natural_spline
+  38.5, <0.01, 0, 0>, 39.2, <7, 0, 0>, 40.3, <11, 0, 0>, 42, <14.5, 0, 0>, 45, <18, 0, 0>, 50, <21.5, 0, 0>,
+  58, <24.5, 0, 0>, 70, <26.3, 0, 0>, 85, <26.8, 0, 0>, 95, <25.5, 0, 0>, 101, <23.5, 0, 0>, 106, <20.5, 0, 0>,
+  112, <16.5, 0, 0>, 118, <13, 0, 0>, 123, <11, 0, 0>, 132, <10.3, 0, 0>, 145, <10.5, 0, 0>, 160, <11.5, 0, 0> }
+#declare HoodT = spline { natural_spline
+  38.5, <0.01, 0, 0>, 39.5, <2.5, 0, 0>, 41.5, <4.5, 0, 0>, 45, <7, 0, 0>, 60, <11, 0, 0>, 95, <12, 0, 0>,
+  112, <11, 0, 0>, 125, <10.5, 0, 0>, 160, <11.5, 0, 0> }
+#declare HoodD = spline { natural_spline
+  38, <-178, 0, 0>, 70, <-171, 0, 0>, 100, <-164, 0, 0>, 125, <-148, 0, 0>, 150, <-131, 0, 0>, 165, <-121, 0, 0> }
+// The sheet as a mesh: rings of the elliptic cross-section, row by row.
+#declare RowStep = 0.5;
+#declare RowFirst = 38.5;
+#declare Rows = 250;                       // to row 163
+#declare Around = 48;
+#macro HoodPoint(Y, K)
+  #local Th = 2 * pi * K / Around;
+  <HoodC(Y).x + HoodW(Y).x * cos(Th), Y, HoodD(Y).x + HoodT(Y).x * sin(Th)>
+#end
+#declare HoodMesh = mesh2 {
+  vertex_vectors { Rows * Around
+    #for (R, 0, Rows - 1) #for (K, 0, Around - 1) HoodPoint(RowFirst + R * RowStep, K), #end #end
+  }
+  normal_vectors { Rows * Around
+    #for (R, 0, Rows - 1) #for (K, 0, Around - 1)
+      #local Yr = RowFirst + R * RowStep;
+      #local Along = HoodPoint(Yr + 0.25, K) - HoodPoint(max(Yr - 0.25, RowFirst), K);
+      #local Round = HoodPoint(Yr, K + 0.5) - HoodPoint(Yr, K - 0.5);
+      vnormalize(vcross(Round, Along)),
+    #end #end
+  }
+  face_indices { (Rows - 1) * Around * 2
+    #for (R, 0, Rows - 2) #for (K, 0, Around - 1)
+      #local K1 = mod(K + 1, Around);
+      <R * Around + K, R * Around + K1, (R + 1) * Around + K>,
+      <R * Around + K1, (R + 1) * Around + K1, (R + 1) * Around + K>,
+    #end #end
+  }
+}
+// Belly scales: faint horizontal plates about 5 pixels apart.
+#declare FC = function { spline { HoodC } }
+#declare FW = function { spline { HoodW } }
+#declare Scutes = function(Row) { 0.5 + 0.5 * sin(2 * pi * Row / 5) }
+// Built in view space (x: picture column, y: picture row, z: depth along the
+// line of sight), then carried into the scene.
+object {
+  HoodMesh
+  texture {
+    // Brighter along the middle and at the pale top rim, deeper toward the
+    // sides and downward into the neck.
+    pigment {
+      function {
+        0.60 - 0.16 * min(max((y - 60) / 80, 0), 1)
+        + 0.10 * (1 - pow(min(abs((x - FC(y).x) / max(FW(y).x, 2)), 1), 2))
+        + 0.12 * pow(max((x - FC(y).x) / max(FW(y).x, 2), 0), 3)
+        + 0.34 * min(max((52 - y) / 10, 0), 1)
+      }
+      color_map {
+        [0.30 srgb <0.42, 0.12, 0.09>]
+        [0.46 srgb <0.64, 0.26, 0.18>]
+        [0.62 srgb <0.78, 0.34, 0.22>]
+        [0.72 srgb <0.86, 0.44, 0.26>]
+        [0.84 srgb <0.95, 0.66, 0.38>]
+        [0.96 srgb <0.99, 0.82, 0.52>]
+      }
+    }
+    normal { function { Scutes(y) } 0.35 }
+    finish { diffuse 0.95 ambient 0.12 specular 0.15 roughness 0.08 }
+  }
+  texture {
+    pigment {
+      function { Scutes(y) }
+      color_map { [0 srgbt <0.55, 0.22, 0.12, 0.65>] [0.45 srgbt <1, 1, 1, 1>] [1 srgbt <1, 1, 1, 1>] }
+    }
+    finish { diffuse 0.95 ambient 0.12 }
+  }
+  texture {
+    // The pale rim along the hood's top, behind the head.
+    pigment {
+      function { min(max((51 - y) / 7, 0), 1) }
+      color_map { [0 srgbt <1, 1, 1, 1>] [0.6 srgbt <0.97, 0.78, 0.48, 0.3>] [1 srgbt <0.98, 0.82, 0.52, 0.05>] }
+    }
+    finish { diffuse 0.5 ambient 0.62 }
+  }
+  texture {
+    // The warm light from the right catches the hood's right edge.
+    pigment {
+      function { min(max(((x - FC(y).x) / max(FW(y).x, 2) - 0.55) / 0.4, 0), 1) * min(max((y - 50) / 8, 0), 1) * min(max((118 - y) / 12, 0), 1) }
+      color_map { [0 srgbt <1, 1, 1, 1>] [0.5 srgbt <0.95, 0.42, 0.19, 0.45>] [1 srgbt <0.96, 0.40, 0.17, 0.1>] }
+    }
+    finish { diffuse 0.6 ambient 0.45 }
+  }
+  ViewToScene()
+}
+
+// The picture row that a scene point is seen at.
+#declare PicY = function(y, z) { 80.5 - y * cos(A) - z * sin(A) }
+
+// Head: a blunt wedge turned left, snout tip at about (29, 57), made of a
+// rounded skull behind the eye and a narrower snout.
+#declare HeadZ = -170;
+#declare HeadSkin = texture {
+  pigment {
+    function { PicY(y, z) / 160 }
+    color_map {
+      [0.3250 srgb <0.97, 0.74, 0.42>]
+      [0.3750 srgb <0.94, 0.64, 0.32>]
+      [0.4000 srgb <0.86, 0.46, 0.24>]
+      [0.4375 srgb <0.66, 0.27, 0.16>]
+    }
+  }
+  normal { granite 0.08 scale 3 }
+  finish { diffuse 0.85 ambient 0.18 specular 0.45 roughness 0.03 }
+}
+#declare BlobR = 1 / 0.607;               // a lone component's surface at 0.607 of its radius
+#macro Part(X, Y, ZZ, HX, HY, HZ, S)
+  sphere { 0, BlobR, S scale <HX, HY, HZ> translate U(X, Y, ZZ) }
 #end
 blob {
   threshold 0.4
-  HoodPart(84, 66, 22, 25, 7)
-  HoodPart(84, 88, 27, 20, 8)
-  HoodPart(86, 111, 17, 16, 9)
-  texture {
-    pigment {
-      gradient y
-      color_map {
-        [0.00 srgb <0.78, 0.32, 0.22>]
-        [0.45 srgb <0.86, 0.40, 0.25>]
-        [0.80 srgb <0.92, 0.45, 0.27>]
-        [0.92 srgb <0.97, 0.66, 0.38>]
-        [1.00 srgb <1.00, 0.84, 0.55>]
-      }
-      scale 102
-      translate y * 40
-    }
-    normal { gradient y 0.35 sine_wave scale 6 / cos(A) }
-    finish { diffuse 0.85 ambient 0.32 specular 0.3 roughness 0.08 }
-  }
-  no_shadow
+  Part(47.5, 58.5, HeadZ, 9, 9.5, 9, 1)        // skull, behind the eye
+  Part(38, 60, HeadZ - 3, 8, 6.2, 7.5, 1)      // snout
+  Part(32, 58.5, HeadZ - 5, 3.6, 3.6, 4.5, 0.8) // its blunt tip
+  Part(44, 65, HeadZ - 1, 8, 4, 7, 0.6)        // the jaw under it
+  texture { HeadSkin }
 }
 
-// Head: snout to the left, in front of the hood's top.
-#declare HeadZ = -170;
-sphere {
-  0, 1
-  scale <15, 10.5, 11>
-  rotate z * -6
-  translate U(43, 59, HeadZ)
-  texture {
-    pigment { srgb <0.98, 0.70, 0.38> }
-    finish { diffuse 0.85 ambient 0.14 specular 0.45 roughness 0.03 }
-  }
-}
-
-// Eye: a dark maroon core in a brown ring.
-sphere { 0, 3.6 scale <1, 1.25, 0.6> translate U(50.5, 57.5, HeadZ - 9) pigment { srgb <0.52, 0.21, 0.05> } finish { ambient 0.2 specular 0.2 } }
-sphere { 0, 2.3 scale <1, 1.25, 0.6> translate U(50.5, 57.5, HeadZ - 10.2) pigment { srgb <0.31, 0.07, 0.09> } finish { ambient 0.2 specular 0.6 roughness 0.02 } }
+// Eye: a round dark maroon core in a brown ring.
+sphere { 0, 3.4 scale <1, 1.2, 0.6> translate U(50.5, 57.5, HeadZ - 10.5) pigment { srgb <0.55, 0.25, 0.06> } finish { ambient 0.25 diffuse 0.6 specular 0.2 } }
+sphere { 0, 2.1 scale <1, 1.2, 0.6> translate U(50.5, 57.5, HeadZ - 11.6) pigment { srgb <0.42, 0.14, 0.17> } finish { ambient 0.35 diffuse 0.4 specular 0.6 roughness 0.02 } }
 
 // Top hat on the back of the head.
-#declare HatBase = U(50.5, 43.5, HeadZ);
+#declare HatBase = U(50.5, 39.5, HeadZ);
 #declare HatBlack = texture {
-  pigment { srgb <0.11, 0.08, 0.13> }
-  finish { diffuse 0.7 ambient 0.1 specular 0.5 roughness 0.02 }
+  pigment { srgb <0.16, 0.12, 0.18> }
+  finish { diffuse 0.7 ambient 0.16 specular 0.5 roughness 0.02 }
 }
 union {
   cone { HatBase, 12.4, HatBase + y * 24.5, 10.2 texture { HatBlack } }
