@@ -30,12 +30,12 @@ Shape CaptionWord()
     Shape s;
     // T
     s.Add(Rect(108.75, CapTop, 130.25, CapTop + HorizontalStroke));
-    s.Add(Rect(117.875, CapTop + 1, 121.125, Baseline));
+    s.Add(Rect(117.75, CapTop + 1, 121.25, Baseline));
     // o: round letters overshoot the x-height and the baseline by half a pixel
-    s.Add(EllipseRing({146.0, 32.25}, 10.5, 10.25, 10.5 - 3.4, 10.25 - HorizontalStroke));
+    s.Add(EllipseRing({146.0, 32.25}, 10.5, 10.25, 10.5 - 3.5, 10.25 - 2.75));
     // v
-    s.Add(ConvexPolygon({{161.5, XHeight}, {165.15, XHeight}, {171.875, 37.0}, {171.875, Baseline}, {170.0, Baseline}}));
-    s.Add(ConvexPolygon({{178.6, XHeight}, {182.25, XHeight}, {173.75, Baseline}, {171.875, Baseline}, {171.875, 37.0}}));
+    s.Add(ConvexPolygon({{161.3, XHeight}, {165.4, XHeight}, {171.875, 37.0}, {171.875, Baseline}, {170.0, Baseline}}));
+    s.Add(ConvexPolygon({{178.35, XHeight}, {182.45, XHeight}, {173.75, Baseline}, {171.875, Baseline}, {171.875, 37.0}}));
     // i
     s.Add(Rect(187.9, XHeight, 191.4, Baseline));
     s.Add(RoundRect(187.9, 15.75, 191.4, 19.25, 0.8, 0.8, 0.8, 0.8));
