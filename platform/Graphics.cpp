@@ -4,9 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <string_view>
 #include <thread>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "MainWindow.h"
 #include "Utf8.h"
@@ -16,7 +20,10 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int FallbackRefreshHz = 60;
-constexpr std::size_t FrameBytes = std::size_t{Graphics::ScreenWidth} * Graphics::ScreenHeight * 4;
+constexpr int RowBytes = Graphics::ScreenWidth * 4;
+constexpr std::size_t FrameBytes = std::size_t{RowBytes} * Graphics::ScreenHeight;
+// The frame's pixel words, 0x00RRGGBB, as SDL names them.
+constexpr Uint32 FrameFormat = SDL_PIXELFORMAT_RGB888;
 
 // OpenGL renderers that rasterize on the CPU. Through them SDL's renderer
 // costs some twenty times the CPU of a plain window-surface copy.
@@ -47,6 +54,36 @@ bool IsHardware(SDL_Renderer* renderer)
         return glName != nullptr && !IsSoftwareRasterizer(reinterpret_cast<const char*>(glName));
     }
     return name != "software";
+}
+
+// Copies one row of the frame into the window surface. The display reads the
+// surface from another process after every present, so the surface is not
+// worth keeping in our cache: streaming stores write it at about twice the
+// speed of a plain copy, which would first fetch every line back.
+void CopyRow(void* to, const void* from)
+{
+#if defined(__SSE2__)
+    constexpr std::size_t Lane = sizeof(__m128i);
+    static_assert(RowBytes % Lane == 0);
+    if (reinterpret_cast<std::uintptr_t>(to) % Lane == 0) {
+        auto* out = static_cast<__m128i*>(to);
+        const auto* in = static_cast<const __m128i*>(from);
+        for (std::size_t i = 0; i < RowBytes / Lane; ++i) {
+            _mm_stream_si128(out + i, _mm_loadu_si128(in + i));
+        }
+        return;
+    }
+#endif
+    std::memcpy(to, from, RowBytes);
+}
+
+// Streaming stores are weakly ordered: they must be out before the display
+// is told to read the surface.
+void FinishCopy()
+{
+#if defined(__SSE2__)
+    _mm_sfence();
+#endif
 }
 
 }  // namespace
@@ -115,19 +152,22 @@ Graphics::Graphics(MainWindow& window)
     Presenter& p = *presenter;
     p.window = window.NativeSdlWindow();
 
+    // The window surface, if we come to it, is a plain copy in memory; left
+    // alone, SDL would put it on an OpenGL texture of its own, which is what
+    // a software rasterizer makes costly.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     p.renderer = SDL_CreateRenderer(p.window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (p.renderer != nullptr && !IsHardware(p.renderer)) {
         SDL_DestroyRenderer(p.renderer);
         p.renderer = nullptr;
     }
     if (p.renderer != nullptr) {
-        p.texture = SDL_CreateTexture(p.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+        p.texture = SDL_CreateTexture(p.renderer, FrameFormat, SDL_TEXTUREACCESS_STREAMING,
                                       ScreenWidth, ScreenHeight);
         if (p.texture == nullptr) {
             GRAPHICS_FAIL(L"The frame texture could not be created");
         }
     } else {
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         p.surface = SDL_GetWindowSurface(p.window);
         if (p.surface == nullptr) {
             GRAPHICS_FAIL(L"The window surface could not be set up");
@@ -146,11 +186,29 @@ Graphics::~Graphics() = default;
 
 void Graphics::ClearFrame() { std::memset(frame.get(), 0, FrameBytes); }
 
+// Four pixels to a store. The colour is taken by value first: through the
+// reference, which may point into the frame, the compiler would reload it
+// after every store. Rows of 4 or more end with one store that overlaps the
+// one before, so no pixel is left for a loop of single stores.
 void Graphics::FillRectangle(int x0, int y0, int x1, int y1, const PixelColor& color)
 {
+    const PixelColor value = color;
+    const int width = x1 - x0;
+    if (width < 4) {
+        for (int y = y0; y < y1; ++y) {
+            PixelColor* row = frame.get() + y * ScreenWidth;
+            std::fill(row + x0, row + x1, value);
+        }
+        return;
+    }
+    const PixelColor four[4] = {value, value, value, value};
     for (int y = y0; y < y1; ++y) {
-        PixelColor* row = frame.get() + y * ScreenWidth;
-        std::fill(row + x0, row + x1, color);
+        PixelColor* at = frame.get() + y * ScreenWidth + x0;
+        PixelColor* const last = at + width - 4;
+        for (; at < last; at += 4) {
+            std::memcpy(at, four, sizeof four);
+        }
+        std::memcpy(last, four, sizeof four);
     }
 }
 
@@ -158,7 +216,7 @@ void Graphics::PresentFrame()
 {
     Presenter& p = *presenter;
     if (p.renderer != nullptr) {
-        if (SDL_UpdateTexture(p.texture, nullptr, frame.get(), ScreenWidth * 4) != 0) {
+        if (SDL_UpdateTexture(p.texture, nullptr, frame.get(), RowBytes) != 0) {
             GRAPHICS_FAIL(L"The frame could not be copied to its texture");
         }
         if (SDL_RenderCopy(p.renderer, p.texture, nullptr, nullptr) != 0) {
@@ -171,9 +229,19 @@ void Graphics::PresentFrame()
         if (p.surface == nullptr) {
             GRAPHICS_FAIL(L"The window surface was lost");
         }
-        if (SDL_ConvertPixels(ScreenWidth, ScreenHeight, SDL_PIXELFORMAT_ARGB8888, frame.get(),
-                              ScreenWidth * 4, p.surface->format->format, p.surface->pixels,
-                              p.surface->pitch) != 0) {
+        // A window manager may hold the window smaller than asked: then only
+        // what fits is shown, and nothing is written past the surface.
+        const int width = std::min(p.surface->w, ScreenWidth);
+        const int height = std::min(p.surface->h, ScreenHeight);
+        if (p.surface->format->format == FrameFormat && width == ScreenWidth && height == ScreenHeight &&
+            SDL_MUSTLOCK(p.surface) == 0) {
+            auto* to = static_cast<unsigned char*>(p.surface->pixels);
+            for (int y = 0; y < ScreenHeight; ++y, to += p.surface->pitch) {
+                CopyRow(to, frame.get() + y * ScreenWidth);
+            }
+            FinishCopy();
+        } else if (SDL_ConvertPixels(width, height, FrameFormat, frame.get(), RowBytes, p.surface->format->format,
+                                     p.surface->pixels, p.surface->pitch) != 0) {
             GRAPHICS_FAIL(L"The frame could not be copied to the window surface");
         }
         if (SDL_UpdateWindowSurface(p.window) != 0) {
