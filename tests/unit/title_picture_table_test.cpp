@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "pictures/title/TitlePicture.h"
 
@@ -217,16 +218,16 @@ TEST(TitlePictureTable, ColourGroupsHoldTheirShares)
     // Close to the intended make-up: the exact figures follow from the
     // rendered photograph and the letter shapes. The tolerances hold what the
     // current sources reach; the cast shadows still run a little wide (dark
-    // 5.2 %, deep red 3.1 %).
+    // 4.4 %, deep red 3.1 %).
     const std::array<Share, GroupCount> shares{{
-        {"black lettering", 4.3, 0.6},
-        {"lavender caption outline", 4.1, 0.8},
-        {"beige carpet", 51.6, 1.5},
-        {"orange serpent", 30.9, 2.5},
-        {"bluish", 3.1, 0.6},
-        {"dark", 3.7, 2.0},
-        {"deep red", 1.9, 1.5},
-        {"other", 0.4, 0.3},
+        {"black lettering", 4.3, 0.5},
+        {"lavender caption outline", 4.1, 0.75},
+        {"beige carpet", 51.6, 1.3},
+        {"orange serpent", 30.9, 1.0},
+        {"bluish", 3.1, 0.5},
+        {"dark", 3.7, 0.8},
+        {"deep red", 1.9, 1.3},
+        {"other", 0.4, 0.2},
     }};
     std::array<int, GroupCount> counts{};
     for (const Rgb& c : TitlePictureColors)
@@ -235,6 +236,28 @@ TEST(TitlePictureTable, ColourGroupsHoldTheirShares)
         const double percent = 100.0 * counts[std::size_t(g)] / TitlePicturePixels;
         EXPECT_NEAR(percent, shares[std::size_t(g)].percent, shares[std::size_t(g)].tolerance) << shares[std::size_t(g)].group;
     }
+}
+
+// A photograph has sensor grain: most colours occur once, none in large
+// flat patches.
+TEST(TitlePictureTable, PhotographIsContinuousToneWithFineGrain)
+{
+    std::vector<std::uint32_t> colours;
+    colours.reserve(TitlePictureColors.size());
+    for (const Rgb& c : TitlePictureColors)
+        colours.push_back(std::uint32_t(c.r) << 16 | std::uint32_t(c.g) << 8 | c.b);
+    std::sort(colours.begin(), colours.end());
+    int distinct = 0, once = 0;
+    for (std::size_t i = 0; i < colours.size();) {
+        std::size_t j = i;
+        while (j < colours.size() && colours[j] == colours[i])
+            ++j;
+        ++distinct;
+        once += j - i == 1;
+        i = j;
+    }
+    EXPECT_GE(distinct, 19000);
+    EXPECT_GE(once, 14500);
 }
 
 }  // namespace

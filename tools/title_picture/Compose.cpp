@@ -31,10 +31,43 @@ constexpr Telling LetteringColours[] = {
     {89, 14, Lavender},
 };
 constexpr double EaseSigma = 1.4;
+// Sensor grain: each channel moves by up to GrainLevels either way, drawn
+// from a fixed hash of the place, so the table is the same on every build.
+constexpr int GrainLevels = 6;
 constexpr int EaseRadius = 4;
 constexpr int EasePasses = 3;
 
 std::uint8_t Channel(double v) { return std::uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
+
+std::uint32_t Hash(std::uint32_t v)
+{
+    v ^= v >> 16;
+    v *= 0x7feb352dU;
+    v ^= v >> 15;
+    v *= 0x846ca68bU;
+    v ^= v >> 16;
+    return v;
+}
+
+// The sum of GrainLevels steps of -1, 0 or 1: a triangular spread, mostly
+// within a level of the rendered colour.
+int GrainAt(int x, int y, int channel)
+{
+    std::uint32_t h = Hash(std::uint32_t((y * Width + x) * 3 + channel) + 0x9e3779b9U);
+    int grain = 0;
+    for (int step = 0; step < GrainLevels; ++step, h /= 3)
+        grain += int(h % 3) - 1;
+    return grain;
+}
+
+void AddGrain(Image& photo)
+{
+    for (int y = 0; y < Height; ++y)
+        for (int x = 0; x < Width; ++x) {
+            Pixel& p = photo.at(x, y);
+            p = {Channel(p.r + GrainAt(x, y, 0)), Channel(p.g + GrainAt(x, y, 1)), Channel(p.b + GrainAt(x, y, 2))};
+        }
+}
 
 void EaseTellingColours(Image& photo)
 {
@@ -134,6 +167,7 @@ Image ComposeTitlePicture(const Image& photograph)
     if (photograph.width != Width || photograph.height != Height)
         throw std::runtime_error("the photograph must be 214 by 161 pixels");
     Image picture = photograph;
+    AddGrain(picture);
     EaseTellingColours(picture);
     for (Pixel& p : picture.pixels)
         p = Photographic(p);

@@ -27,7 +27,7 @@ camera {
 // Key light: high, from the left and a little behind, so the shadows fall
 // down and to the right of what lies on the carpet.
 light_source {
-  <-440, 1700, 150>
+  <-380, 2300, 120>
   rgb <1.0, 0.95, 0.88> * 1.05
   area_light <70, 0, 0>, <0, 0, 70>, 7, 7
   circular orient
@@ -41,7 +41,12 @@ light_source {
 // Fine grain, dark flecks of a pixel or two with a few larger blotches,
 // and now and then a pale speck.
 #macro Carpet(Light, Mid, Dark)
-  #local Grain = pigment { bozo scale 1.3 color_map { [0 srgb Mid] [1 srgb Light] } }
+  // Two grains, one a little warmer and one a little cooler, so that the
+  // carpet's tones vary in hue as well as in lightness.
+  #local Grain = pigment { average pigment_map {
+    [1 bozo scale 1.3 color_map { [0 srgb Mid] [1 srgb Light] }]
+    [1 granite scale 4 color_map { [0 srgb Mid * <1.05, 0.97, 0.92>] [1 srgb Light * <0.96, 1.0, 1.05>] }]
+  } }
   #local Specks = pigment {
     crackle form <1, 0, 0> metric 2 scale 6
     pigment_map { [0.00 color srgb <0.94, 0.82, 0.69>] [0.10 Grain] [1.00 Grain] }
@@ -95,9 +100,9 @@ light_group {
   light_source { <120, 300, -700> rgb <1.0, 0.80, 0.72> * 0.14 shadowless }
 
 #declare Skin = texture {
-  pigment { srgb <0.97, 0.53, 0.20> }
+  pigment { srgb <0.93, 0.51, 0.19> }
   normal { crackle 0.45 scale <3.5, 2.2, 3.5> }
-  finish { diffuse 0.85 ambient 0.24 specular 0.55 roughness 0.12 }
+  finish { diffuse 0.78 ambient 0.21 specular 0.4 roughness 0.12 }
 }
 #declare BodyR = 11.5;
 
@@ -146,12 +151,12 @@ sphere_sweep {
   38, <79, 0, 0>, 45, <80, 0, 0>, 55, <82, 0, 0>, 70, <84, 0, 0>, 90, <84.5, 0, 0>,
   110, <85, 0, 0>, 125, <88, 0, 0>, 140, <90.5, 0, 0>, 160, <93, 0, 0> }
 #declare HoodW = spline { natural_spline
-  38.5, <0.01, 0, 0>, 39.2, <7, 0, 0>, 40.3, <11, 0, 0>, 42, <14.5, 0, 0>, 45, <18, 0, 0>, 50, <21.5, 0, 0>,
-  58, <24.5, 0, 0>, 70, <26.3, 0, 0>, 85, <26.8, 0, 0>, 95, <25.5, 0, 0>, 101, <23.5, 0, 0>, 106, <20.5, 0, 0>,
-  112, <16.5, 0, 0>, 118, <13, 0, 0>, 123, <11, 0, 0>, 132, <10.3, 0, 0>, 145, <10.5, 0, 0>, 160, <11.5, 0, 0> }
+  38.5, <0.01, 0, 0>, 39.5, <6.5, 0, 0>, 41, <11.5, 0, 0>, 43, <16, 0, 0>, 46, <20.5, 0, 0>, 50, <23.5, 0, 0>,
+  56, <25.5, 0, 0>, 66, <26.7, 0, 0>, 85, <26.8, 0, 0>, 98, <25.2, 0, 0>, 106, <22.2, 0, 0>,
+  113, <18.2, 0, 0>, 120, <14.6, 0, 0>, 128, <11.8, 0, 0>, 138, <10.3, 0, 0>, 150, <10.5, 0, 0>, 160, <11.5, 0, 0> }
 #declare HoodT = spline { natural_spline
-  38.5, <0.01, 0, 0>, 39.5, <2.5, 0, 0>, 41.5, <4.5, 0, 0>, 45, <7, 0, 0>, 60, <11, 0, 0>, 95, <12, 0, 0>,
-  112, <11, 0, 0>, 125, <10.5, 0, 0>, 160, <11.5, 0, 0> }
+  38.5, <0.01, 0, 0>, 39.5, <2, 0, 0>, 41.5, <3.5, 0, 0>, 45, <4.5, 0, 0>, 60, <5.5, 0, 0>, 95, <6, 0, 0>,
+  112, <7.5, 0, 0>, 125, <9.5, 0, 0>, 140, <10.5, 0, 0>, 160, <11.5, 0, 0> }
 #declare HoodD = spline { natural_spline
   38, <-178, 0, 0>, 70, <-171, 0, 0>, 100, <-164, 0, 0>, 125, <-148, 0, 0>, 150, <-131, 0, 0>, 165, <-121, 0, 0> }
 // The sheet as a mesh: rings of the elliptic cross-section, row by row.
@@ -202,21 +207,21 @@ object {
         + 0.34 * min(max((52 - y) / 10, 0), 1)
       }
       color_map {
-        [0.30 srgb <0.42, 0.12, 0.09>]
-        [0.46 srgb <0.64, 0.26, 0.18>]
+        [0.30 srgb <0.46, 0.19, 0.10>]
+        [0.46 srgb <0.66, 0.29, 0.17>]
         [0.62 srgb <0.78, 0.34, 0.22>]
         [0.72 srgb <0.86, 0.44, 0.26>]
         [0.84 srgb <0.95, 0.66, 0.38>]
         [0.96 srgb <0.99, 0.82, 0.52>]
       }
     }
-    normal { function { Scutes(y) } 0.35 }
+    normal { function { Scutes(y) } 0.2 }
     finish { diffuse 0.95 ambient 0.12 specular 0.15 roughness 0.08 }
   }
   texture {
     pigment {
       function { Scutes(y) }
-      color_map { [0 srgbt <0.55, 0.22, 0.12, 0.65>] [0.45 srgbt <1, 1, 1, 1>] [1 srgbt <1, 1, 1, 1>] }
+      color_map { [0 srgbt <0.60, 0.25, 0.14, 0.80>] [0.45 srgbt <1, 1, 1, 1>] [1 srgbt <1, 1, 1, 1>] }
     }
     finish { diffuse 0.95 ambient 0.12 }
   }
@@ -231,12 +236,13 @@ object {
   texture {
     // The warm light from the right catches the hood's right edge.
     pigment {
-      function { min(max(((x - FC(y).x) / max(FW(y).x, 2) - 0.55) / 0.4, 0), 1) * min(max((y - 50) / 8, 0), 1) * min(max((118 - y) / 12, 0), 1) }
+      function { min(max(((x - FC(y).x) / max(FW(y).x, 2) - 0.45) / 0.5, 0), 1) * min(max((y - 50) / 8, 0), 1) * min(max((118 - y) / 12, 0), 1) }
       color_map { [0 srgbt <1, 1, 1, 1>] [0.5 srgbt <0.95, 0.42, 0.19, 0.45>] [1 srgbt <0.96, 0.40, 0.17, 0.1>] }
     }
     finish { diffuse 0.6 ambient 0.45 }
   }
   ViewToScene()
+  no_shadow
 }
 
 // The picture row that a scene point is seen at.
@@ -249,14 +255,28 @@ object {
   pigment {
     function { PicY(y, z) / 160 }
     color_map {
-      [0.3250 srgb <0.97, 0.74, 0.42>]
-      [0.3750 srgb <0.94, 0.64, 0.32>]
-      [0.4000 srgb <0.86, 0.46, 0.24>]
-      [0.4375 srgb <0.66, 0.27, 0.16>]
+      [0.3350 srgb <0.99, 0.84, 0.60>]
+      [0.3500 srgb <0.96, 0.70, 0.38>]
+      [0.3850 srgb <0.93, 0.62, 0.31>]
+      [0.4050 srgb <0.80, 0.40, 0.22>]
+      [0.4375 srgb <0.62, 0.25, 0.15>]
     }
   }
-  normal { granite 0.08 scale 3 }
-  finish { diffuse 0.85 ambient 0.18 specular 0.45 roughness 0.03 }
+  normal { granite 0.06 scale 3 }
+  finish { diffuse 0.8 ambient 0.26 specular 0.5 roughness 0.03 }
+}
+// The brim's shade across the top of the head, right of the snout.
+#declare BrimShade = texture {
+  pigment {
+    function { min(max((54 - PicY(y, z)) / 3, 0), 1) * min(max((x + 107 - 36) / 4, 0), 1) }
+    color_map { [0 srgbt <1, 1, 1, 1>] [0.5 srgbt <0.45, 0.17, 0.09, 0.4>] [1 srgbt <0.30, 0.09, 0.07, 0.05>] }
+  }
+  finish { diffuse 0.6 ambient 0.1 }
+}
+// A darker rim where the head turns away, so it stands off the arc behind.
+#declare HeadRim = texture {
+  pigment { aoi color_map { [0.50 srgbt <0.55, 0.20, 0.10, 0.0>] [0.60 srgbt <0.62, 0.25, 0.12, 0.5>] [0.70 srgbt <1, 1, 1, 1>] [1 srgbt <1, 1, 1, 1>] } }
+  finish { diffuse 0.7 ambient 0.12 }
 }
 #declare BlobR = 1 / 0.607;               // a lone component's surface at 0.607 of its radius
 #macro Part(X, Y, ZZ, HX, HY, HZ, S)
@@ -264,11 +284,11 @@ object {
 #end
 blob {
   threshold 0.4
-  Part(47.5, 58.5, HeadZ, 9, 9.5, 9, 1)        // skull, behind the eye
-  Part(38, 60, HeadZ - 3, 8, 6.2, 7.5, 1)      // snout
-  Part(32, 58.5, HeadZ - 5, 3.6, 3.6, 4.5, 0.8) // its blunt tip
-  Part(44, 65, HeadZ - 1, 8, 4, 7, 0.6)        // the jaw under it
-  texture { HeadSkin }
+  Part(47.5, 58, HeadZ, 9.5, 11.5, 9, 1)        // skull, behind the eye
+  Part(38.5, 57, HeadZ - 3, 9.5, 6.8, 7.5, 1)   // snout, flat on top
+  Part(31.5, 57, HeadZ - 5, 3.6, 4.4, 4.5, 0.8) // its blunt tip
+  Part(43, 65, HeadZ - 1, 10, 4.8, 7, 0.7)      // the jaw under it
+  texture { HeadSkin } texture { BrimShade } texture { HeadRim }
 }
 
 // Eye: a round dark maroon core in a brown ring.
@@ -276,20 +296,21 @@ sphere { 0, 3.4 scale <1, 1.2, 0.6> translate U(50.5, 57.5, HeadZ - 10.5) pigmen
 sphere { 0, 2.1 scale <1, 1.2, 0.6> translate U(50.5, 57.5, HeadZ - 11.6) pigment { srgb <0.42, 0.14, 0.17> } finish { ambient 0.35 diffuse 0.4 specular 0.6 roughness 0.02 } }
 
 // Top hat on the back of the head.
-#declare HatBase = U(50.5, 39.5, HeadZ);
+#declare HatBase = U(50.5, 43, HeadZ);
 #declare HatBlack = texture {
   pigment { srgb <0.16, 0.12, 0.18> }
   finish { diffuse 0.7 ambient 0.16 specular 0.5 roughness 0.02 }
 }
 union {
-  cone { HatBase, 12.4, HatBase + y * 24.5, 10.2 texture { HatBlack } }
-  cylinder { HatBase + y * 24.3, HatBase + y * 24.5, 10.2
+  cone { HatBase, 12.4, HatBase + y * 25.5, 10.2 texture { HatBlack } }
+  cylinder { HatBase + y * 25.3, HatBase + y * 25.5, 10.2
     texture { pigment { srgb <0.36, 0.34, 0.41> } finish { diffuse 0.7 ambient 0.12 } } }
-  torus { 10.0, 0.45 translate HatBase + y * 24.3
+  torus { 10.0, 0.45 translate HatBase + y * 25.3
     texture { pigment { srgb <0.78, 0.78, 0.82> } finish { diffuse 0.6 ambient 0.15 specular 0.8 } } }
-  cone { HatBase + y * 0.8, 12.7, HatBase + y * 5.2, 12.2
+  cone { HatBase + y * 3.2, 12.6, HatBase + y * 7.8, 12.0
     texture { pigment { srgb <0.62, 0.12, 0.12> } finish { diffuse 0.8 ambient 0.1 specular 0.4 roughness 0.03 } } }
   cylinder { HatBase + <1.5, -0.6, 0>, HatBase + <1.5, 1.0, 0>, 16.3 texture { HatBlack } }
+  no_shadow
 }
   global_lights on
 }
