@@ -5,7 +5,7 @@
 // picture pixels: F(dx, dy, h) is the floor-side point seen at pixel (dx, dy)
 // that lies h above the carpet, U(dx, dy, zz) the one at depth zz.
 #version 3.7;
-global_settings { assumed_gamma 1.0 ambient_light srgb <1.0, 0.45, 0.50> }
+global_settings { assumed_gamma 1.0 ambient_light srgb <1.0, 0.52, 0.47> }
 
 #declare A = radians(33);                  // the camera looks down by this much
 #macro F(X, Y, H) <X - 107, H, ((80.5 - Y) - H * cos(A)) / sin(A)> #end
@@ -27,7 +27,7 @@ camera {
 // Key light: high, from the left and a little behind, so the shadows fall
 // down and to the right of what lies on the carpet.
 light_source {
-  <-380, 2300, 120>
+  <-260, 2300, 190>
   rgb <1.0, 0.95, 0.88> * 1.05
   area_light <70, 0, 0>, <0, 0, 70>, 7, 7
   circular orient
@@ -104,14 +104,14 @@ light_group {
   normal { crackle 0.45 scale <3.5, 2.2, 3.5> }
   finish { diffuse 0.78 ambient 0.21 specular 0.4 roughness 0.12 }
 }
-#declare BodyR = 11.5;
+#declare BodyR = 10.6;
 
 // The long arc: from off the right edge, up behind the caption, across the
 // top behind the hat and down the left of it, ending hidden behind the head.
 sphere_sweep {
   cubic_spline 12,
-  F(250, 88, BodyR), BodyR,
-  F(222, 75, BodyR), BodyR,
+  F(250, 85, BodyR), BodyR,
+  F(222, 72.5, BodyR), BodyR,
   F(196, 58, BodyR), BodyR,
   F(172, 42, BodyR), BodyR,
   F(148, 28, BodyR), BodyR,
@@ -130,13 +130,13 @@ sphere_sweep {
 sphere_sweep {
   cubic_spline 11,
   F(70, 62, 12), 12,
-  F(96, 62, 12.5), 12.5,
-  F(128, 61, 14), 13,
-  F(156, 69, 14), 13,
-  F(166, 90, 14), 13,
-  F(160, 116, 14), 13,
-  F(140, 136, 14), 13,
-  F(112, 142, 14), 13,
+  F(96, 62, 12.5), 12,
+  F(128, 61, 14), 12.4,
+  F(156, 69, 14), 12.4,
+  F(166, 90, 14), 12.4,
+  F(160, 116, 14), 12.4,
+  F(140, 136, 14), 12.4,
+  F(112, 142, 14), 12.4,
   F(94, 147, 13), 12,
   U(91, 138, -141), 10.5,
   U(90, 118, -150), 10.5
@@ -237,7 +237,7 @@ object {
     // The warm light from the right catches the hood's right edge.
     pigment {
       function { min(max(((x - FC(y).x) / max(FW(y).x, 2) - 0.45) / 0.5, 0), 1) * min(max((y - 50) / 8, 0), 1) * min(max((118 - y) / 12, 0), 1) }
-      color_map { [0 srgbt <1, 1, 1, 1>] [0.5 srgbt <0.95, 0.42, 0.19, 0.45>] [1 srgbt <0.96, 0.40, 0.17, 0.1>] }
+      color_map { [0 srgbt <1, 1, 1, 1>] [0.5 srgbt <0.96, 0.60, 0.32, 0.45>] [1 srgbt <0.97, 0.62, 0.33, 0.1>] }
     }
     finish { diffuse 0.6 ambient 0.45 }
   }
