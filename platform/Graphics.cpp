@@ -110,11 +110,19 @@ struct Graphics::Presenter {
         }
     }
 
-    // Waits out whatever is left of the refresh period. With vsync the
-    // present has already waited and this passes at once; without it (no
-    // vsync to be had, a hidden window, a virtual display) it keeps the loop
-    // at the display's rate. Deadlines advance by whole periods, so sleep
-    // jitter does not add up.
+    // Waits out whatever is left of the refresh period, so the loop never
+    // runs faster than the display. Deadlines advance by whole periods, so
+    // sleep jitter does not add up.
+    //
+    // Through the renderer, a present that returns about when the next frame
+    // is due has waited for the vertical blank (or had no time to spare):
+    // the loop then takes the display's own phase, so that a display a
+    // little off its nominal rate never meets a sleep that ends just past
+    // its blank. One that returns earlier did not wait (no vsync to be had,
+    // a hidden or minimised window, a virtual display), and the rest of the
+    // period is slept as on the window surface. Only a present that returns
+    // within the last eighth of the period is taken for a wait: a slow
+    // present must not pass for one.
     void Pace()
     {
         const Clock::time_point now = Clock::now();
@@ -124,10 +132,11 @@ struct Graphics::Presenter {
             return;
         }
         deadline += period;
-        if (now < deadline && (renderer == nullptr || now < deadline - period / 2)) {
+        const Clock::duration followMargin = renderer != nullptr ? period / 8 : Clock::duration::zero();
+        if (now < deadline - followMargin) {
             std::this_thread::sleep_until(deadline);
         } else if (renderer != nullptr) {
-            deadline = now;  // vsync waited: follow the display's own phase
+            deadline = now;
         }
     }
 };
