@@ -218,15 +218,15 @@ TEST(TitlePictureTable, ColourGroupsHoldTheirShares)
     // Close to the intended make-up: the exact figures follow from the
     // rendered photograph and the letter shapes. The tolerances hold what the
     // current sources reach; the cast shadows still run a little wide (dark
-    // 4.4 %).
+    // 4.1 %).
     const std::array<Share, GroupCount> shares{{
         {"black lettering", 4.3, 0.5},
         {"lavender caption outline", 4.1, 0.75},
         {"beige carpet", 51.6, 0.5},
         {"orange serpent", 30.9, 1.0},
         {"bluish", 3.1, 0.5},
-        {"dark", 3.7, 0.8},
-        {"deep red", 1.9, 0.4},
+        {"dark", 3.7, 0.5},
+        {"deep red", 1.9, 0.2},
         {"other", 0.4, 0.2},
     }};
     std::array<int, GroupCount> counts{};
@@ -256,8 +256,8 @@ TEST(TitlePictureTable, PhotographIsContinuousToneWithFineGrain)
         once += j - i == 1;
         i = j;
     }
-    EXPECT_GE(distinct, 19000);
-    EXPECT_GE(once, 14500);
+    EXPECT_GE(distinct, 21500);
+    EXPECT_GE(once, 16800);
 }
 
 }  // namespace

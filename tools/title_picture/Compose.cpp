@@ -33,7 +33,7 @@ constexpr Telling LetteringColours[] = {
 constexpr double EaseSigma = 1.4;
 // Sensor grain: each channel moves by up to GrainLevels either way, drawn
 // from a fixed hash of the place, so the table is the same on every build.
-constexpr int GrainLevels = 6;
+constexpr int GrainLevels = 8;
 constexpr int EaseRadius = 4;
 constexpr int EasePasses = 3;
 

@@ -45,7 +45,7 @@ light_source {
   // carpet's tones vary in hue as well as in lightness.
   #local Grain = pigment { average pigment_map {
     [1 bozo scale 1.3 color_map { [0 srgb Mid] [1 srgb Light] }]
-    [1 granite scale 4 color_map { [0 srgb Mid * <1.05, 0.97, 0.92>] [1 srgb Light * <0.96, 1.0, 1.05>] }]
+    [1 granite scale 2.2 color_map { [0 srgb Mid * <1.07, 0.96, 0.90>] [0.5 srgb Light * <0.97, 1.0, 1.02>] [1 srgb Mid * <0.92, 1.0, 1.12>] }]
   } }
   #local Specks = pigment {
     crackle form <1, 0, 0> metric 2 scale 6
