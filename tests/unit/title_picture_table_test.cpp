@@ -222,11 +222,11 @@ TEST(TitlePictureTable, ColourGroupsHoldTheirShares)
     const std::array<Share, GroupCount> shares{{
         {"black lettering", 4.3, 0.5},
         {"lavender caption outline", 4.1, 0.75},
-        {"beige carpet", 51.6, 0.5},
-        {"orange serpent", 30.9, 1.0},
+        {"beige carpet", 51.6, 0.4},
+        {"orange serpent", 30.9, 0.9},
         {"bluish", 3.1, 0.5},
         {"dark", 3.7, 0.5},
-        {"deep red", 1.9, 0.2},
+        {"deep red", 1.9, 0.15},
         {"other", 0.4, 0.2},
     }};
     std::array<int, GroupCount> counts{};

@@ -5,7 +5,7 @@
 // picture pixels: F(dx, dy, h) is the floor-side point seen at pixel (dx, dy)
 // that lies h above the carpet, U(dx, dy, zz) the one at depth zz.
 #version 3.7;
-global_settings { assumed_gamma 1.0 ambient_light srgb <1.0, 0.52, 0.47> }
+global_settings { assumed_gamma 1.0 ambient_light srgb <1.0, 0.51, 0.475> }
 
 #declare A = radians(33);                  // the camera looks down by this much
 #macro F(X, Y, H) <X - 107, H, ((80.5 - Y) - H * cos(A)) / sin(A)> #end
@@ -152,7 +152,7 @@ sphere_sweep {
   110, <85, 0, 0>, 125, <88, 0, 0>, 140, <90.5, 0, 0>, 160, <93, 0, 0> }
 #declare HoodW = spline { natural_spline
   38.5, <0.01, 0, 0>, 39.5, <6.5, 0, 0>, 41, <11.5, 0, 0>, 43, <16, 0, 0>, 46, <20.5, 0, 0>, 50, <23.5, 0, 0>,
-  56, <25.5, 0, 0>, 66, <26.7, 0, 0>, 85, <26.8, 0, 0>, 98, <25.2, 0, 0>, 106, <22.2, 0, 0>,
+  57, <24.8, 0, 0>, 68, <26.6, 0, 0>, 82, <27, 0, 0>, 94, <26, 0, 0>, 101, <24, 0, 0>, 107, <21.5, 0, 0>,
   113, <18.2, 0, 0>, 120, <14.6, 0, 0>, 128, <11.8, 0, 0>, 138, <10.3, 0, 0>, 150, <10.5, 0, 0>, 160, <11.5, 0, 0> }
 #declare HoodT = spline { natural_spline
   38.5, <0.01, 0, 0>, 39.5, <2, 0, 0>, 41.5, <3.5, 0, 0>, 45, <4.5, 0, 0>, 60, <5.5, 0, 0>, 95, <6, 0, 0>,
@@ -201,7 +201,7 @@ object {
     // sides and downward into the neck.
     pigment {
       function {
-        0.60 - 0.16 * min(max((y - 60) / 80, 0), 1)
+        0.68 - 0.20 * min(max((y - 60) / 80, 0), 1)
         + 0.10 * (1 - pow(min(abs((x - FC(y).x) / max(FW(y).x, 2)), 1), 2))
         + 0.12 * pow(max((x - FC(y).x) / max(FW(y).x, 2), 0), 3)
         + 0.34 * min(max((52 - y) / 10, 0), 1)
@@ -229,9 +229,9 @@ object {
     // The pale rim along the hood's top, behind the head.
     pigment {
       function { min(max((51 - y) / 7, 0), 1) }
-      color_map { [0 srgbt <1, 1, 1, 1>] [0.6 srgbt <0.97, 0.78, 0.48, 0.3>] [1 srgbt <0.98, 0.82, 0.52, 0.05>] }
+      color_map { [0 srgbt <1, 1, 1, 1>] [0.6 srgbt <0.98, 0.84, 0.56, 0.3>] [1 srgbt <0.99, 0.88, 0.62, 0.05>] }
     }
-    finish { diffuse 0.5 ambient 0.62 }
+    finish { diffuse 0.5 ambient 0.72 }
   }
   texture {
     // The warm light from the right catches the hood's right edge.
@@ -255,11 +255,12 @@ object {
   pigment {
     function { PicY(y, z) / 160 }
     color_map {
-      [0.3350 srgb <0.99, 0.84, 0.60>]
-      [0.3500 srgb <0.96, 0.70, 0.38>]
-      [0.3850 srgb <0.93, 0.62, 0.31>]
-      [0.4050 srgb <0.80, 0.40, 0.22>]
-      [0.4375 srgb <0.62, 0.25, 0.15>]
+      [0.3310 srgb <1.00, 0.90, 0.70>]
+      [0.3500 srgb <0.99, 0.80, 0.52>]
+      [0.3750 srgb <0.97, 0.70, 0.38>]
+      [0.4000 srgb <0.92, 0.58, 0.30>]
+      [0.4200 srgb <0.76, 0.36, 0.20>]
+      [0.4400 srgb <0.60, 0.25, 0.15>]
     }
   }
   normal { granite 0.06 scale 3 }
@@ -270,6 +271,19 @@ object {
   pigment {
     function { min(max((54 - PicY(y, z)) / 3, 0), 1) * min(max((x + 107 - 36) / 4, 0), 1) }
     color_map { [0 srgbt <1, 1, 1, 1>] [0.5 srgbt <0.45, 0.17, 0.09, 0.4>] [1 srgbt <0.30, 0.09, 0.07, 0.05>] }
+  }
+  finish { diffuse 0.6 ambient 0.1 }
+}
+// The mouth: a thin dark line from the snout's tip back under the eye, and
+// a nostril near the tip.
+#declare Mouth = texture {
+  pigment {
+    function {
+      max(
+        max(0, 1 - abs(PicY(y, z) - (60 + (x + 107 - 30) * 0.2)) / 0.9) * (x + 107 > 30.5) * (x + 107 < 47),
+        max(0, 1 - sqrt(pow(x + 107 - 32.5, 2) + pow(PicY(y, z) - 56, 2)) / 1.0))
+    }
+    color_map { [0 srgbt <1, 1, 1, 1>] [0.4 srgbt <0.45, 0.16, 0.10, 0.5>] [1 srgbt <0.32, 0.09, 0.07, 0>] }
   }
   finish { diffuse 0.6 ambient 0.1 }
 }
@@ -284,11 +298,11 @@ object {
 #end
 blob {
   threshold 0.4
-  Part(47.5, 58, HeadZ, 9.5, 11.5, 9, 1)        // skull, behind the eye
-  Part(38.5, 57, HeadZ - 3, 9.5, 6.8, 7.5, 1)   // snout, flat on top
-  Part(31.5, 57, HeadZ - 5, 3.6, 4.4, 4.5, 0.8) // its blunt tip
-  Part(43, 65, HeadZ - 1, 10, 4.8, 7, 0.7)      // the jaw under it
-  texture { HeadSkin } texture { BrimShade } texture { HeadRim }
+  Part(48, 58.5, HeadZ, 9.5, 11.5, 9, 1)        // skull, behind the eye
+  Part(39, 57, HeadZ - 3, 9.5, 5.8, 7.5, 1)     // snout, flat on top and tapering
+  Part(31.5, 57, HeadZ - 5, 3.4, 3.6, 4.5, 0.8) // its blunt tip
+  Part(45, 65.5, HeadZ - 1, 9.5, 4.6, 7, 0.7)   // the jaw under it
+  texture { HeadSkin } texture { Mouth } texture { BrimShade } texture { HeadRim }
 }
 
 // Eye: a round dark maroon core in a brown ring.
