@@ -217,15 +217,14 @@ TEST(TitlePictureTable, ColourGroupsHoldTheirShares)
     };
     // Close to the intended make-up: the exact figures follow from the
     // rendered photograph and the letter shapes. The tolerances hold what the
-    // current sources reach; the cast shadows still run a little wide (dark
-    // 4.1 %).
+    // current sources reach.
     const std::array<Share, GroupCount> shares{{
         {"black lettering", 4.3, 0.5},
         {"lavender caption outline", 4.1, 0.75},
         {"beige carpet", 51.6, 0.4},
         {"orange serpent", 30.9, 0.9},
-        {"bluish", 3.1, 0.5},
-        {"dark", 3.7, 0.5},
+        {"bluish", 3.1, 0.2},
+        {"dark", 3.7, 0.15},
         {"deep red", 1.9, 0.15},
         {"other", 0.4, 0.2},
     }};

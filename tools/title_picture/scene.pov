@@ -312,7 +312,7 @@ sphere { 0, 2.1 scale <1, 1.2, 0.6> translate U(50.5, 57.5, HeadZ - 11.6) pigmen
 // Top hat on the back of the head.
 #declare HatBase = U(50.5, 43, HeadZ);
 #declare HatBlack = texture {
-  pigment { srgb <0.16, 0.12, 0.18> }
+  pigment { srgb <0.19, 0.17, 0.27> }
   finish { diffuse 0.7 ambient 0.16 specular 0.5 roughness 0.02 }
 }
 union {
