@@ -31,11 +31,11 @@ constexpr Telling LetteringColours[] = {
     {89, 14, Lavender},
 };
 constexpr double EaseSigma = 1.4;
+constexpr int EaseRadius = 4;
+constexpr int EasePasses = 3;
 // Sensor grain: each channel moves by up to GrainLevels either way, drawn
 // from a fixed hash of the place, so the table is the same on every build.
 constexpr int GrainLevels = 8;
-constexpr int EaseRadius = 4;
-constexpr int EasePasses = 3;
 
 std::uint8_t Channel(double v) { return std::uint8_t(std::clamp(std::lround(v), 0L, 255L)); }
 
@@ -49,8 +49,8 @@ std::uint32_t Hash(std::uint32_t v)
     return v;
 }
 
-// The sum of GrainLevels steps of -1, 0 or 1: a triangular spread, mostly
-// within a level of the rendered colour.
+// The sum of GrainLevels steps of -1, 0 or 1: a bell-shaped spread, most
+// often two or three levels from the rendered colour.
 int GrainAt(int x, int y, int channel)
 {
     std::uint32_t h = Hash(std::uint32_t((y * Width + x) * 3 + channel) + 0x9e3779b9U);
