@@ -299,8 +299,8 @@ object {
 blob {
   threshold 0.4
   Part(48, 58.5, HeadZ, 9.5, 11.5, 9, 1)        // skull, behind the eye
-  Part(39, 57, HeadZ - 3, 9.5, 5.8, 7.5, 1)     // snout, flat on top and tapering
-  Part(31.5, 57, HeadZ - 5, 3.4, 3.6, 4.5, 0.8) // its blunt tip
+  Part(39.5, 57.5, HeadZ - 3, 9.5, 5.2, 7.5, 1) // snout, flat on top and tapering
+  Part(31, 57.5, HeadZ - 5, 3.2, 3.0, 4, 0.8)   // its blunt tip
   Part(45, 65.5, HeadZ - 1, 9.5, 4.6, 7, 0.7)   // the jaw under it
   texture { HeadSkin } texture { Mouth } texture { BrimShade } texture { HeadRim }
 }
