@@ -269,7 +269,7 @@ object {
 // The brim's shade across the top of the head, right of the snout.
 #declare BrimShade = texture {
   pigment {
-    function { min(max((54 - PicY(y, z)) / 3, 0), 1) * min(max((x + 107 - 36) / 4, 0), 1) }
+    function { min(max((55.5 - PicY(y, z)) / 2.5, 0), 1) * min(max((x + 107 - 43) / 4, 0), 1) }
     color_map { [0 srgbt <1, 1, 1, 1>] [0.5 srgbt <0.45, 0.17, 0.09, 0.4>] [1 srgbt <0.30, 0.09, 0.07, 0.05>] }
   }
   finish { diffuse 0.6 ambient 0.1 }
