@@ -201,7 +201,7 @@ object {
     // sides and downward into the neck.
     pigment {
       function {
-        0.68 - 0.20 * min(max((y - 60) / 80, 0), 1)
+        0.70 - 0.15 * min(max((y - 60) / 80, 0), 1)
         + 0.10 * (1 - pow(min(abs((x - FC(y).x) / max(FW(y).x, 2)), 1), 2))
         + 0.12 * pow(max((x - FC(y).x) / max(FW(y).x, 2), 0), 3)
         + 0.34 * min(max((52 - y) / 10, 0), 1)
@@ -229,7 +229,7 @@ object {
     // The pale rim along the hood's top, behind the head.
     pigment {
       function { min(max((51 - y) / 7, 0), 1) }
-      color_map { [0 srgbt <1, 1, 1, 1>] [0.6 srgbt <0.98, 0.84, 0.56, 0.3>] [1 srgbt <0.99, 0.88, 0.62, 0.05>] }
+      color_map { [0 srgbt <1, 1, 1, 1>] [0.6 srgbt <0.98, 0.86, 0.58, 0.3>] [1 srgbt <0.98, 0.91, 0.65, 0.05>] }
     }
     finish { diffuse 0.5 ambient 0.72 }
   }
