@@ -14,18 +14,14 @@
 
 #include "pictures/end/EndPicture.h"
 #include "platform/MainWindow.h"
+#include "play/Layout.h"
 #include "play/Serpent.h"
 
 namespace {
 
-// Where the game draws: its grid of cells and the picture's corner.
-constexpr int CellPitch = 20;
-constexpr int CellSize = 18;
-constexpr int CellOriginX = 77;
-constexpr int CellOriginY = 57;
-constexpr int CornerX = 350;
-constexpr int CornerY = 265;
-constexpr PixelColor FoodRgb = 0xFF0000;
+// Where the game draws the picture.
+constexpr int CornerX = EndPictureCorner.x;
+constexpr int CornerY = EndPictureCorner.y;
 
 constexpr int AloneScale = 10;
 constexpr int InPlayScale = 6;
@@ -106,13 +102,13 @@ void PaintCellsUnderPicture(Graphics& gfx)
     int index = 0;
     for (const GridPos& cell : body) {
         const PixelColor color = SegmentColor(index++);
-        const int x0 = CellOriginX + CellPitch * cell.x;
-        const int y0 = CellOriginY + CellPitch * cell.y;
+        const int x0 = CellOrigin.x + CellPitch * cell.x;
+        const int y0 = CellOrigin.y + CellPitch * cell.y;
         gfx.FillRectangle(x0, y0, x0 + CellSize, y0 + CellSize, color);
     }
     const GridPos food{17, 13};
-    const int x0 = CellOriginX + CellPitch * food.x;
-    const int y0 = CellOriginY + CellPitch * food.y;
+    const int x0 = CellOrigin.x + CellPitch * food.x;
+    const int y0 = CellOrigin.y + CellPitch * food.y;
     gfx.FillRectangle(x0, y0, x0 + CellSize, y0 + CellSize, FoodRgb);
 }
 
