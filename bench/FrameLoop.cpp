@@ -1,5 +1,7 @@
 #include "FrameLoop.h"
 
+#include <SDL2/SDL.h>
+
 #include <algorithm>
 #include <cstdio>
 
@@ -8,9 +10,14 @@
 
 namespace bench {
 
-Pacing RunFrameLoop(World& world, double seconds)
+Pacing RunFrameLoop(MainWindow& window, World& world, double seconds)
 {
     Pacing pacing;
+    SDL_DisplayMode mode;
+    const int display = SDL_GetWindowDisplayIndex(window.NativeSdlWindow());
+    if (display >= 0 && SDL_GetCurrentDisplayMode(display, &mode) == 0) {
+        pacing.displayHz = mode.refresh_rate;
+    }
     double first = 0.0;
     double previous = 0.0;
     MSG msg;
@@ -40,8 +47,9 @@ int RunPacingChild(double seconds)
     try {
         MainWindow window(nullptr, L"");
         World world(window);
-        const Pacing pacing = RunFrameLoop(world, seconds);
-        std::printf("%ld %.9f %.9f\n", pacing.frames, pacing.firstToLast, pacing.longestInterval);
+        const Pacing pacing = RunFrameLoop(window, world, seconds);
+        std::printf("%ld %.9f %.9f %d\n", pacing.frames, pacing.firstToLast, pacing.longestInterval,
+                    pacing.displayHz);
         return 0;
     } catch (const KitException& e) {
         std::fprintf(stderr, "%ls\n", e.Report().c_str());

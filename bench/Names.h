@@ -10,10 +10,11 @@ namespace bench {
 inline constexpr const char* CpuPerSecond = "cpu_s_per_s";  // CPU seconds per second of wall time
 inline constexpr const char* FramesPerSecond = "fps";
 inline constexpr const char* LongestIntervalMs = "longest_ms";    // between two presents
-inline constexpr const char* LongestInPeriods = "longest_periods";  // the same, in 60 Hz periods
+inline constexpr const char* TargetHz = "target_hz";  // the display's rate, or 60 where it gives none
+inline constexpr const char* LongestInPeriods = "longest_periods";  // the same, in periods of it
 inline constexpr const char* Frames = "frames";
-inline constexpr const char* FloorCpuPerSecond = "floor_cpu_s_per_s";  // the floor beside the game
-inline constexpr const char* OverFloor = "x_floor";                    // the game's over the floor's
+inline constexpr const char* FloorCpuPerSecond = "floor_cpu_s_per_s";  // the floor, in turn with the game
+inline constexpr const char* OverFloor = "x_floor";  // the game's over the floor's, median of the windows
 // Each phase in place in the running loop, microseconds per frame.
 inline constexpr const char* PumpUs = "pump_us";
 inline constexpr const char* ClearUs = "clear_us";

@@ -18,15 +18,17 @@ namespace bench {
 namespace {
 
 constexpr double PacingSeconds = 10.0;
-constexpr double UnknownRateHz = 60.0;  // the kit's rate where the display gives none
 constexpr double MinimiseSettleSeconds = 0.5;
 
+// Judged against the display's rate where it gives one, else the kit's 60.
 void Report(benchmark::State& state, const Pacing& pacing)
 {
+    const double hz = pacing.displayHz > 0 ? pacing.displayHz : UnknownRateHz;
     state.SetIterationTime(pacing.firstToLast);
     state.counters[FramesPerSecond] = pacing.FramesPerSecond();
+    state.counters[TargetHz] = hz;
     state.counters[LongestIntervalMs] = pacing.longestInterval * 1e3;
-    state.counters[LongestInPeriods] = pacing.longestInterval * UnknownRateHz;
+    state.counters[LongestInPeriods] = pacing.longestInterval * hz;
     state.counters[Frames] = static_cast<double>(pacing.frames);
     if (pacing.firstToLast < PacingSeconds) {
         state.SkipWithError("the frame loop ended early");
@@ -43,7 +45,7 @@ void PacingThisDisplay(benchmark::State& state)
     for (auto _ : state) {
         SetStartScreen(world);
         state.SetLabel(SDL_GetCurrentVideoDriver());
-        Report(state, RunFrameLoop(world, PacingSeconds));
+        Report(state, RunFrameLoop(kit->window, world, PacingSeconds));
     }
 }
 
@@ -66,7 +68,7 @@ void PacingMinimised(benchmark::State& state)
         state.SetLabel((SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0
                            ? "minimised"
                            : "not minimised: no window manager?");
-        const Pacing pacing = RunFrameLoop(kit.world, PacingSeconds);
+        const Pacing pacing = RunFrameLoop(kit.window, kit.world, PacingSeconds);
         SDL_RestoreWindow(window);
         Report(state, pacing);
     }
@@ -79,8 +81,8 @@ void PacingDummyDriver(benchmark::State& state)
                                     std::to_string(PacingSeconds);
         Pacing pacing;
         if (FILE* child = popen(command.c_str(), "r")) {
-            if (std::fscanf(child, "%ld %lf %lf", &pacing.frames, &pacing.firstToLast,
-                            &pacing.longestInterval) != 3) {
+            if (std::fscanf(child, "%ld %lf %lf %d", &pacing.frames, &pacing.firstToLast,
+                            &pacing.longestInterval, &pacing.displayHz) != 4) {
                 pacing = Pacing{};
             }
             pclose(child);

@@ -7,13 +7,13 @@
 #include <string>
 #include <thread>
 
+#include "FrameLoop.h"
 #include "Names.h"
 
 namespace bench {
 namespace {
 
 constexpr double MaxCpuOverFloor = 1.2;
-constexpr double TargetHz = 60.0;
 constexpr double HzTolerance = 0.01;
 constexpr double MaxIntervalPeriods = 1.5;
 
@@ -80,21 +80,22 @@ private:
     bool allMet = true;
 };
 
-// The game against the cheaper floor running beside it over the same
-// seconds.
+// The game against the cheaper floor, the two measured in turn: the median
+// of the windows' ratios.
 void CpuTarget(const FigureReporter& figures, Judge& judge, const char* phase, const char* program)
 {
     const double cpu = Counter(figures, program, CpuPerSecond);
     const double floor = Counter(figures, program, FloorCpuPerSecond);
-    if (std::isnan(cpu) || std::isnan(floor)) {
+    const double ratio = Counter(figures, program, OverFloor);
+    if (std::isnan(ratio)) {
         std::printf("  whole program, %s: not measured\n", phase);
         return;
     }
-    const double ratio = cpu / floor;
     const bool met = ratio <= MaxCpuOverFloor;
     judge.Measured(met);
-    std::printf("  whole program, %s: %.4f CPU s/s = %.2f x the cheaper floor beside it (%.4f), at most %.1f: %s\n",
-                phase, cpu, ratio, floor, MaxCpuOverFloor, Verdict(met));
+    std::printf("  whole program, %s: %.4f CPU s/s, the cheaper floor in turn with it %.4f: %.2f x (median of"
+                " the windows), at most %.1f: %s\n",
+                phase, cpu, floor, ratio, MaxCpuOverFloor, Verdict(met));
 }
 
 void PhaseTarget(const FigureReporter& figures, Judge& judge)
@@ -148,18 +149,19 @@ void LoopPhaseTarget(const FigureReporter& figures, Judge& judge)
 void PacingTarget(const FigureReporter& figures, Judge& judge, const char* name)
 {
     const double fps = Counter(figures, name, FramesPerSecond);
+    const double hz = Counter(figures, name, TargetHz);
     const double periods = Counter(figures, name, LongestInPeriods);
-    if (std::isnan(fps) || std::isnan(periods)) {
+    if (std::isnan(fps) || std::isnan(hz) || std::isnan(periods)) {
         std::printf("  %s: not measured\n", name);
         return;
     }
-    const bool rateMet = std::fabs(fps - TargetHz) <= TargetHz * HzTolerance;
+    const bool rateMet = std::fabs(fps - hz) <= hz * HzTolerance;
     const bool intervalMet = periods <= MaxIntervalPeriods;
     judge.Measured(rateMet && intervalMet);
-    std::printf("  %s: %.3f frames/s, within 1 %% of 60: %s; longest interval %.2f ms = %.2f periods,"
+    std::printf("  %s: %.3f frames/s, within 1 %% of %g%s: %s; longest interval %.2f ms = %.2f periods,"
                 " at most %.1f: %s\n",
-                name, fps, Verdict(rateMet), periods / TargetHz * 1e3, periods, MaxIntervalPeriods,
-                Verdict(intervalMet));
+                name, fps, hz, hz == UnknownRateHz ? " (no rate given, or 60)" : " (the display's rate)",
+                Verdict(rateMet), periods / hz * 1e3, periods, MaxIntervalPeriods, Verdict(intervalMet));
 }
 
 }  // namespace
