@@ -16,7 +16,7 @@ packages=(
   g++ make cmake pkg-config
   libsdl2-dev libx11-dev libxtst-dev libpng-dev libstb-dev
   googletest libgtest-dev libbenchmark-dev
-  xvfb openbox wmctrl libgl1-mesa-dri libglx-mesa0 valgrind
+  xvfb openbox xdotool wmctrl imagemagick libgl1-mesa-dri libglx-mesa0 valgrind
 )
 
 install_missing() {
