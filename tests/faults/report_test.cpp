@@ -54,30 +54,53 @@ void PrintTo(const InnerCase& c, std::ostream* out) { *out << c.name; }
 
 class InnerReport : public testing::TestWithParam<InnerCase> {};
 
+// What one report's box must say.
+struct ExpectedBox {
+    bool owned;
+    const char* caption;
+    std::optional<std::string> message;  // the text before the ending, where it is fixed
+    const char* reportMentions;          // for the kit's reports: the failing call's error
+    const std::string& ending;
+};
+
+// Runs the game on its own desktop with the fault, expects it to end with
+// exactly that one box and a failing exit, and returns its journal.
+std::vector<JournalEntry> RunToOneBox(const FaultChoice& fault, const ExpectedBox& expected)
+{
+    XSession session;
+    const auto journalPath = session.Scratch() / "journal";
+    GameRun game(session, FaultEnvironment(journalPath, fault), WindowWait::DontAwait);
+    const auto status = game.WaitForExit(10s);
+    EXPECT_TRUE(status) << "the game ran on; the fault never struck";
+    if (status) {
+        EXPECT_TRUE(status->exited && status->code == FailedAndReported) << status->Describe();
+    }
+
+    std::vector<JournalEntry> journal = ReadJournal(journalPath);
+    const std::vector<RecordedBox> boxes = Boxes(journal);
+    EXPECT_EQ(boxes.size(), 1u) << game.Output();
+    if (boxes.empty()) {
+        return journal;
+    }
+    const RecordedBox& box = boxes.front();
+    EXPECT_EQ(box.flags, PlainOkBox);
+    EXPECT_EQ(box.owned, expected.owned) << "inner reports belong to the window, outer ones to no one";
+    EXPECT_EQ(box.caption, expected.caption);
+    EXPECT_TRUE(box.text.ends_with(expected.ending)) << box.text;
+    if (expected.message) {
+        EXPECT_EQ(box.text, *expected.message + expected.ending);
+    }
+    if (expected.reportMentions != nullptr) {
+        EXPECT_NE(box.text.find(expected.reportMentions), std::string::npos) << box.text;
+    }
+    return journal;
+}
+
 TEST_P(InnerReport, OneBoxOwnedByTheWindowThenAFailingExit)
 {
     const InnerCase& c = GetParam();
-    XSession session;
-    const auto journalPath = session.Scratch() / "journal";
-    GameRun game(session, FaultEnvironment(journalPath, c.fault), WindowWait::DontAwait);
-    const auto status = game.WaitForExit(10s);
-    ASSERT_TRUE(status) << "the game ran on; the fault never struck";
-    EXPECT_TRUE(status->exited && status->code == FailedAndReported) << status->Describe();
-
-    const std::vector<JournalEntry> journal = ReadJournal(journalPath);
-    const std::vector<RecordedBox> boxes = Boxes(journal);
-    ASSERT_EQ(boxes.size(), 1u) << game.Output();
-    const RecordedBox& box = boxes.front();
-    EXPECT_EQ(box.flags, PlainOkBox);
-    EXPECT_TRUE(box.owned) << "the inner report's box belongs to the window";
-    EXPECT_EQ(box.caption, c.caption);
-    EXPECT_TRUE(box.text.ends_with(LoopEnding)) << box.text;
-    if (c.message) {
-        EXPECT_EQ(box.text, *c.message + LoopEnding);
-    }
-    if (c.reportMentions != nullptr) {
-        EXPECT_NE(box.text.find(c.reportMentions), std::string::npos) << box.text;
-    }
+    const std::vector<JournalEntry> journal =
+        RunToOneBox(c.fault, {true, c.caption, c.message, c.reportMentions, LoopEnding});
     // The frame the fault struck in was never shown.
     EXPECT_EQ(Count(journal, "present"), c.fault.framesBefore);
     EXPECT_EQ(Count(journal, "renderer") + Count(journal, "surface") > 0, c.graphicsAsked);
@@ -128,28 +151,9 @@ class OuterReportOnADisplay : public testing::TestWithParam<OuterCase> {};
 TEST_P(OuterReportOnADisplay, OneBoxWithNoOwnerThenAFailingExit)
 {
     const OuterCase& c = GetParam();
-    XSession session;
-    const auto journalPath = session.Scratch() / "journal";
-    GameRun game(session, FaultEnvironment(journalPath, c.fault), WindowWait::DontAwait);
-    const auto status = game.WaitForExit(10s);
-    ASSERT_TRUE(status) << "the game ran on; the fault never struck";
-    EXPECT_TRUE(status->exited && status->code == FailedAndReported) << status->Describe();
-
-    const std::vector<JournalEntry> journal = ReadJournal(journalPath);
+    const std::vector<JournalEntry> journal =
+        RunToOneBox(c.fault, {false, c.caption, c.message, c.reportMentions, CreationEnding});
     EXPECT_EQ(Count(journal, "box-failed"), c.failedBoxes);
-    const std::vector<RecordedBox> boxes = Boxes(journal);
-    ASSERT_EQ(boxes.size(), 1u) << game.Output();
-    const RecordedBox& box = boxes.front();
-    EXPECT_EQ(box.flags, PlainOkBox);
-    EXPECT_FALSE(box.owned) << "the outer report's box has no owner";
-    EXPECT_EQ(box.caption, c.caption);
-    EXPECT_TRUE(box.text.ends_with(CreationEnding)) << box.text;
-    if (c.message) {
-        EXPECT_EQ(box.text, *c.message + CreationEnding);
-    }
-    if (c.reportMentions != nullptr) {
-        EXPECT_NE(box.text.find(c.reportMentions), std::string::npos) << box.text;
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, OuterReportOnADisplay, testing::ValuesIn(OuterCases),
