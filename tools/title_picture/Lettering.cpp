@@ -161,20 +161,20 @@ Caption MakeCaption()
 
 std::vector<PromptLetter> MakePrompt()
 {
-    struct Spec {
+    struct LetterPlan {
         char name;
         int x0, x1;
         bool tall;
         Shape (*make)(Box);
     };
-    const Spec specs[] = {
+    const LetterPlan plans[] = {
         {'P', 30, 38, true, LetterP},    {'R', 45, 53, false, LetterSmallR}, {'E', 59, 67, false, LetterE},
         {'S', 73, 81, false, LetterS},   {'S', 87, 95, false, LetterS},      {'E', 117, 125, false, LetterE},
         {'N', 130, 139, false, LetterN}, {'T', 145, 153, false, LetterT},    {'E', 160, 168, false, LetterE},
         {'R', 174, 183, true, LetterTallR},
     };
     std::vector<PromptLetter> out;
-    for (const Spec& s : specs) {
+    for (const LetterPlan& s : plans) {
         const int top = s.tall ? PromptTallTopRow : PromptSmallTopRow;
         out.push_back({s.name, s.make(OuterBox(s.x0, s.x1, top)), s.x0, s.x1, top});
     }
