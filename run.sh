@@ -14,7 +14,7 @@ jobs="$(nproc)"
 # Build tools, libraries, and what the real-window tests drive the game with.
 packages=(
   g++ make cmake pkg-config
-  libsdl2-dev libx11-dev libxtst-dev libpng-dev libstb-dev
+  libsdl2-dev libx11-dev libxtst-dev libpng-dev
   googletest libgtest-dev libbenchmark-dev
   xvfb openbox xdotool wmctrl imagemagick libgl1-mesa-dri libglx-mesa0 valgrind
 )

@@ -14,8 +14,9 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 
 }  // namespace
 
-bool WriteFramePng(const std::string& path, const std::uint32_t* pixels, int width, int height)
+bool WriteFramePng(const std::string& path, const std::uint32_t* pixels, int width, int height, int rowPitch)
 {
+    const std::size_t pitch = rowPitch > 0 ? static_cast<std::size_t>(rowPitch) : static_cast<std::size_t>(width);
     File file(std::fopen(path.c_str(), "wb"));
     if (!file) {
         return false;
@@ -33,7 +34,7 @@ bool WriteFramePng(const std::string& path, const std::uint32_t* pixels, int wid
     std::vector<png_byte> row(static_cast<std::size_t>(width) * 3);
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = pixels[static_cast<std::size_t>(y) * width + x];
+            const std::uint32_t p = pixels[static_cast<std::size_t>(y) * pitch + x];
             row[x * 3 + 0] = static_cast<png_byte>(p >> 16);
             row[x * 3 + 1] = static_cast<png_byte>(p >> 8);
             row[x * 3 + 2] = static_cast<png_byte>(p);

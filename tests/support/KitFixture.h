@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include "play/PumpMessages.h"
 #include "platform/MainWindow.h"
 #include "platform/WinApi.h"
 
@@ -34,14 +35,11 @@ inline void PushWindowEvent(const MainWindow& window, SDL_WindowEventID id)
     SDL_PushEvent(&event);
 }
 
-// Dispatches everything pending, as one turn of the frame loop does.
+// Dispatches everything pending: the frame loop's own message step.
 inline void DispatchPending()
 {
     MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
+    PumpMessages(msg);
 }
 
 }  // namespace testkit

@@ -2,10 +2,6 @@
 // order, and the layout a player reads it by.
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
 #include <algorithm>
 #include <array>
 #include <filesystem>
@@ -17,6 +13,7 @@
 #include "pictures/end/EndPictureArt.h"
 #include "pictures/end/EndPictureTable.h"
 #include "platform/MainWindow.h"
+#include "tests/support/FramePng.h"
 
 namespace {
 
@@ -42,19 +39,9 @@ struct Box {
 // its full path, for the failure message.
 std::string SavePng(const std::vector<PixelColor>& frame, const Box& box, const std::string& name)
 {
-    const int width = box.x1 - box.x0 + 1;
-    const int height = box.y1 - box.y0 + 1;
-    std::vector<unsigned char> rgb;
-    for (int y = box.y0; y <= box.y1; ++y) {
-        for (int x = box.x0; x <= box.x1; ++x) {
-            const PixelColor c = frame[static_cast<std::size_t>(y) * FrameWidth + x];
-            rgb.push_back(static_cast<unsigned char>(c >> 16));
-            rgb.push_back(static_cast<unsigned char>(c >> 8));
-            rgb.push_back(static_cast<unsigned char>(c));
-        }
-    }
     const std::string path = (std::filesystem::current_path() / name).string();
-    stbi_write_png(path.c_str(), width, height, 3, rgb.data(), width * 3);
+    WriteFramePng(path, frame.data() + static_cast<std::size_t>(box.y0) * FrameWidth + box.x0, box.x1 - box.x0 + 1,
+                  box.y1 - box.y0 + 1, FrameWidth);
     return path;
 }
 

@@ -5,10 +5,7 @@
 #include <sstream>
 
 #include "platform/WinApi.h"
-
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
+#include "tests/support/FramePng.h"
 
 namespace playtest {
 
@@ -25,13 +22,7 @@ void Dispatch(const MainWindow& window, UINT message, unsigned char key, LPARAM 
 
 std::string SavePng(const std::vector<PixelColor>& frame, const std::string& path)
 {
-    std::vector<unsigned char> rgb(frame.size() * 3);
-    for (std::size_t i = 0; i < frame.size(); ++i) {
-        rgb[3 * i] = static_cast<unsigned char>(frame[i] >> 16);
-        rgb[3 * i + 1] = static_cast<unsigned char>(frame[i] >> 8);
-        rgb[3 * i + 2] = static_cast<unsigned char>(frame[i]);
-    }
-    stbi_write_png(path.c_str(), Width, Height, 3, rgb.data(), Width * 3);
+    WriteFramePng(path, frame.data(), Width, Height);
     return path;
 }
 

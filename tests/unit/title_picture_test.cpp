@@ -2,10 +2,6 @@
 // that every write carries its table entry unchanged.
 #include <gtest/gtest.h>
 
-#define STB_IMAGE_WRITE_STATIC
-#define STB_IMAGE_WRITE_IMPLEMENTATION
-#include <stb/stb_image_write.h>
-
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,6 +9,7 @@
 
 #include "pictures/title/TitlePicture.h"
 #include "platform/MainWindow.h"
+#include "tests/support/FramePng.h"
 
 namespace {
 
@@ -27,14 +24,8 @@ PixelColor Entry(int dx, int dy) { return Word(TitlePictureColors[std::size_t(dx
 
 std::string SavePng(const std::vector<PixelColor>& frame, const std::string& name)
 {
-    std::vector<unsigned char> rgb;
-    for (PixelColor c : frame) {
-        rgb.push_back(static_cast<unsigned char>(c >> 16));
-        rgb.push_back(static_cast<unsigned char>(c >> 8));
-        rgb.push_back(static_cast<unsigned char>(c));
-    }
     const std::string path = (std::filesystem::current_path() / name).string();
-    stbi_write_png(path.c_str(), FrameWidth, FrameHeight, 3, rgb.data(), FrameWidth * 3);
+    WriteFramePng(path, frame.data(), FrameWidth, FrameHeight);
     return path;
 }
 

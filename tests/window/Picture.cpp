@@ -1,6 +1,6 @@
 #include "Picture.h"
 
-#include <png.h>
+#include "tests/support/FramePng.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -24,36 +24,9 @@ std::string Hex(std::uint32_t rgb)
 
 void SavePng(const Picture& picture, const std::string& path)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
-    if (!file) {
+    if (!WriteFramePng(path, picture.pixels.data(), picture.width, picture.height)) {
         throw std::runtime_error("cannot write " + path);
     }
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png != nullptr ? png_create_info_struct(png) : nullptr;
-    if (info == nullptr) {
-        png_destroy_write_struct(&png, nullptr);
-        throw std::runtime_error("libpng could not start");
-    }
-    std::vector<png_byte> row(std::size_t(picture.width) * 3);
-    if (setjmp(png_jmpbuf(png)) != 0) {
-        png_destroy_write_struct(&png, &info);
-        throw std::runtime_error("libpng failed on " + path);
-    }
-    png_init_io(png, file.get());
-    png_set_IHDR(png, info, png_uint_32(picture.width), png_uint_32(picture.height), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < picture.height; ++y) {
-        for (int x = 0; x < picture.width; ++x) {
-            const std::uint32_t p = picture.At(x, y);
-            row[std::size_t(x) * 3 + 0] = png_byte(p >> 16);
-            row[std::size_t(x) * 3 + 1] = png_byte(p >> 8);
-            row[std::size_t(x) * 3 + 2] = png_byte(p);
-        }
-        png_write_row(png, row.data());
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
 }
 
 std::string FirstDifference(const Picture& actual, const Picture& expected)
