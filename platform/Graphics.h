@@ -25,7 +25,6 @@ public:
         Exception(const wchar_t* file, unsigned int line, std::wstring note, std::wstring result);
         std::wstring Report() const override;
         std::wstring Caption() const override { return L"Kit Graphics Exception"; }
-        const std::wstring& Result() const { return result; }
 
     private:
         std::wstring result;

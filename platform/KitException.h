@@ -14,10 +14,6 @@ public:
     // The kind of failure, as a box title.
     virtual std::wstring Caption() const = 0;
 
-    const std::wstring& Note() const { return note; }
-    const std::wstring& File() const { return file; }
-    unsigned int Line() const { return line; }
-
 private:
     std::wstring note;
     std::wstring file;

@@ -86,8 +86,6 @@ MainWindow::MainWindow(HINSTANCE, const wchar_t*)
     if (SDL_WasInit(SDL_INIT_VIDEO) == 0 && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Fail(__LINE__, L"The display could not be opened");
     }
-    // Let the window manager lay out the window before SDL sizes the frame.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     classRegistered = true;
     kit::ResetMessageQueue();
 

@@ -104,11 +104,6 @@ void TakeSdlEvents()
 
 }  // namespace
 
-void kit::PostWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
-{
-    Push({hwnd, message, wParam, lParam});
-}
-
 void kit::ResetMessageQueue()
 {
     head = 0;

@@ -20,9 +20,6 @@ namespace kit {
 // The window an SDL window id belongs to, or null.
 HWND WindowFromSdlId(Uint32 id);
 
-// Queues a message for the frame loop's next PeekMessageW.
-void PostWindowMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-
 // The default handling of a close request: WM_DESTROY goes to the window
 // procedure at once, then the window disappears from the screen. Its SDL
 // object lives on, hidden, until the MainWindow is gone, so that a Graphics
