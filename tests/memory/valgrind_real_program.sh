@@ -19,42 +19,8 @@ for tool in Xvfb openbox valgrind xdotool wmctrl import; do
   command -v "$tool" >/dev/null || { echo "missing tool: $tool" >&2; exit 1; }
 done
 
-scratch="$(mktemp -d)"
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  for log in "$scratch"/*.log; do
-    [ -s "$log" ] && { echo "--- $(basename "$log")"; tail -n 80 "$log"; }
-  done
-  exit 1
-}
-
-# Waits up to $1 seconds for the command after it to succeed.
-wait_for() {
-  local deadline=$((SECONDS + $1))
-  shift
-  until "$@"; do
-    [ "$SECONDS" -lt "$deadline" ] || return 1
-    sleep 0.2
-  done
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for 20 test -s "$scratch/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$scratch/display")"
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-
-openbox >"$scratch/openbox.log" 2>&1 &
-pids+=($!)
-wait_for 20 wmctrl -m >/dev/null 2>&1 || fail "openbox did not start"
+source "$(dirname "${BASH_SOURCE[0]}")/../support/desktop.sh"
+start_desktop
 
 valgrind --tool=memcheck --error-exitcode=99 --leak-check=full \
   --show-leak-kinds=definite --errors-for-leak-kinds=definite \
